@@ -1,0 +1,66 @@
+#include "device/devicetable.h"
+
+#include <QDebug>
+#include <QSettings>
+
+quint16 parseHex16(const QString &text)
+{
+    bool ok = false;
+    const uint v = text.trimmed().toUInt(&ok, 16);
+    if (!ok || v > 0xffff)
+        return 0;
+    return static_cast<quint16>(v);
+}
+
+namespace {
+
+int readHexInt(QSettings &config, const QString &key, int fallback)
+{
+    const QVariant v = config.value(key);
+    if (!v.isValid())
+        return fallback;
+    bool ok = false;
+    const int n = v.toString().trimmed().toInt(&ok, 16);
+    return ok ? n : 0;
+}
+
+quint16 readHex16(QSettings &config, const QString &key)
+{
+    return parseHex16(config.value(key).toString());
+}
+
+} // namespace
+
+QList<DeviceEntry> readDeviceTable(QSettings &config)
+{
+    QList<DeviceEntry> table;
+    int count = config.value(QStringLiteral("common/deviceCount"), 0).toInt();
+    if (count < 0) {
+        qDebug() << "Device table: common/deviceCount" << count << "is negative, no entries read";
+        count = 0;
+    } else if (count > kMaxDeviceCount) {
+        qDebug() << "Device table: common/deviceCount" << count << "is beyond"
+                 << kMaxDeviceCount << "- only the first" << kMaxDeviceCount << "entries are read";
+        count = kMaxDeviceCount;
+    }
+
+    for (int n = 0; n < count; ++n) {
+        const QString g = QString::number(n) + QLatin1Char('/');
+        DeviceEntry e;
+        e.type = readHexInt(config, g + QStringLiteral("type"), -1);
+        e.vid = readHex16(config, g + QStringLiteral("vid"));
+        e.pid = readHex16(config, g + QStringLiteral("pid"));
+        e.usagePage = readHex16(config, g + QStringLiteral("usagePage"));
+        e.usage = readHex16(config, g + QStringLiteral("usage"));
+        e.usagePage2 = readHex16(config, g + QStringLiteral("usagePage2"));
+        e.usage2 = readHex16(config, g + QStringLiteral("usage2"));
+        e.reportLength = config.value(g + QStringLiteral("reportLength"), 32).toInt();
+        e.isEncode = config.value(g + QStringLiteral("isEncode"), false).toBool();
+        e.sCode = config.value(g + QStringLiteral("sCode"), QStringLiteral("731904")).toString();
+        if (!hasUsableReportLength(e))
+            qDebug() << "Device table: entry" << n << "has reportLength" << e.reportLength
+                     << "outside 1 ..." << kMaxReportLength << "- it will not be used for transfers";
+        table.append(e);
+    }
+    return table;
+}

@@ -1,0 +1,117 @@
+// The link token, the command helpers, scrambling and the link check.
+
+#include "device/hidthread.h"
+
+#include "device/checksum.h"
+#include "device/clock.h"
+#include "device/scramble.h"
+
+#include <QDebug>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+constexpr int kLinkWaitMs = 8;
+} // namespace
+
+bool Hid_Thread::waitLinkFree()
+{
+    for (int attempt = 0; attempt < kLinkWaitAttempts; ++attempt) {
+        if (m_linkFree) {
+            m_linkFree = false;
+            return true;
+        }
+        m_clock->sleepMs(kLinkWaitMs);
+        processGuiEvents();
+    }
+    return false;
+}
+
+bool Hid_Thread::beginCommand(const char *busyMessage)
+{
+    if (waitLinkFree())
+        return true;
+    qDebug("%s", busyMessage);
+    return false;
+}
+
+void Hid_Thread::fillCommand(uchar code, std::initializer_list<uchar> params)
+{
+    std::memset(m_command, 0, sizeof m_command);
+    m_command[1] = code;
+    int i = 2;
+    for (uchar p : params) {
+        if (i > 7)
+            break;
+        m_command[i++] = p;
+    }
+    m_command[8] = commandChecksum(m_command + 1);
+}
+
+void Hid_Thread::prefillAnswer(std::initializer_list<uchar> values)
+{
+    std::memset(m_answer, 0, sizeof m_answer);
+    int i = 2;
+    for (uchar v : values) {
+        if (i > 8)
+            break;
+        m_answer[i++] = v;
+    }
+}
+
+void Hid_Thread::USBDataEncryption(uchar FIFOBuf[], uchar SecrecyCode[])
+{
+    scrambleBlock(FIFOBuf, SecrecyCode);
+}
+
+void Hid_Thread::USBDataDecipher(uchar FIFOBuf[], uchar SecrecyCode[])
+{
+    unscrambleBlock(FIFOBuf, SecrecyCode);
+}
+
+bool Hid_Thread::exchangeSecrecyCode(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4)
+{
+    if (!beginCommand("cmd Failed 00"))
+        return false;
+    fillCommand(0x00, {byte1, byte2, byte3, byte4});
+    // No answer reads as zeros, never as the bytes that were sent.
+    prefillAnswer({});
+    hidSendGet(0);
+    byte1 = m_answer[2];
+    byte2 = m_answer[3];
+    byte3 = m_answer[4];
+    byte4 = m_answer[5];
+    return true;
+}
+
+void Hid_Thread::hid553_00H_GetSecrecyCode(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4)
+{
+    exchangeSecrecyCode(byte1, byte2, byte3, byte4);
+}
+
+bool Hid_Thread::chkDeviceIsEnCode(int index)
+{
+    m_currentIndex = index;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const uchar r1 = static_cast<uchar>(std::rand() & 0xff);
+    const uchar r2 = static_cast<uchar>(std::rand() & 0xff);
+    const uchar r3 = static_cast<uchar>(std::rand() & 0xff);
+    const uchar r4 = static_cast<uchar>(std::rand() & 0xff);
+
+    if (index >= 0 && index < m_deviceTable.size()) {
+        const QString &code = m_deviceTable.at(index).sCode;
+        if (code.size() == 6) {
+            for (int i = 0; i < 6; ++i)
+                m_secrecyCode[i + 1] = static_cast<uchar>(code.at(i).toLatin1());
+        }
+    }
+
+    uchar a = r1, b = r2, c = r3, d = r4;
+    // A link that stays busy has not been checked at all: that is a failure,
+    // not a pass.
+    if (!exchangeSecrecyCode(a, b, c, d))
+        return false;
+    return a == r1 && b == r2 && c == r3 && d == r4;
+}

@@ -1,0 +1,215 @@
+// The packet exchange with the command interface: a 9-byte feature report
+// carrying the command block, then an optional data stage of output reports
+// or an optional read stage of input reports. The interface is opened afresh
+// before every report and closed at the end of every transfer; the link token
+// is released on every way out.
+
+#include "device/hidthread.h"
+
+#include "device/checksum.h"
+#include "device/clock.h"
+#include "device/hidbackend.h"
+
+#include <QDebug>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr int kFeatureReport = 9;
+constexpr int kChunkPauseMs = 120;
+constexpr int kSettleHalfMs = 64;
+} // namespace
+
+uchar Hid_Thread::hidCS(uchar *block)
+{
+    return commandChecksum(block);
+}
+
+DeviceEntry *Hid_Thread::currentEntry()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_deviceTable.size()) {
+        qDebug() << "Transfer refused: no device entry" << m_currentIndex << "in a table of"
+                 << m_deviceTable.size();
+        return nullptr;
+    }
+    DeviceEntry *e = &m_deviceTable[m_currentIndex];
+    if (!hasUsableReportLength(*e)) {
+        qDebug() << "Transfer refused: device entry" << m_currentIndex << "has reportLength"
+                 << e->reportLength;
+        return nullptr;
+    }
+    return e;
+}
+
+HidHandle *Hid_Thread::openPath(int index, bool event)
+{
+    if (index < 0 || index >= m_deviceTable.size())
+        return nullptr;
+    DeviceEntry &e = m_deviceTable[index];
+    QString &path = event ? e.path2 : e.path;
+    HidHandle *&handle = event ? m_listenerHandle : m_commandHandle;
+    if (path.isEmpty())
+        return nullptr;
+    if (handle) {
+        m_backend->close(handle);
+        handle = nullptr;
+    }
+    HidHandle *h = m_backend->open(path.toLocal8Bit());
+    if (!h) {
+        // The device counts as gone until the next check finds it again.
+        path.clear();
+        return nullptr;
+    }
+    m_backend->setNonBlocking(h, false);
+    handle = h;
+    return h;
+}
+
+HidHandle *Hid_Thread::openHid(int index)
+{
+    return openPath(index, false);
+}
+
+HidHandle *Hid_Thread::openHidEvent(int index)
+{
+    return openPath(index, true);
+}
+
+void Hid_Thread::closeCommandHandle()
+{
+    if (m_commandHandle) {
+        m_backend->close(m_commandHandle);
+        m_commandHandle = nullptr;
+    }
+}
+
+void Hid_Thread::pauseAfterSend()
+{
+    m_clock->sleepMs(kSettleHalfMs);
+    m_clock->sleepMs(kSettleHalfMs);
+}
+
+bool Hid_Thread::hidSend(int dataLength, bool settle)
+{
+    processGuiEvents();
+
+    DeviceEntry *entry = currentEntry();
+    if (!entry || dataLength < 0 || dataLength > kDataBufferSize) {
+        if (entry)
+            qDebug() << "Transfer refused: data stage of" << dataLength << "bytes";
+        releaseLink();
+        return false;
+    }
+    HidHandle *h = openHid(m_currentIndex);
+    if (!h) {
+        releaseLink();
+        return false;
+    }
+    if (entry->isEncode)
+        USBDataEncryption(m_command + 1, m_secrecyCode);
+    if (m_backend->sendFeatureReport(h, m_command, kFeatureReport) < 0) {
+        closeCommandHandle();
+        releaseLink();
+        return false;
+    }
+    if (settle)
+        pauseAfterSend();
+    if (dataLength == 0) {
+        closeCommandHandle();
+        releaseLink();
+        return true;
+    }
+
+    const int reportLength = entry->reportLength;
+    const int chunk = dataLength >= reportLength ? reportLength : dataLength;
+    std::vector<uchar> report(static_cast<size_t>(reportLength) + 1, 0);
+    for (int offset = 0; offset < dataLength; offset += chunk) {
+        h = openHid(m_currentIndex);
+        if (!h) {
+            releaseLink();
+            return false;
+        }
+        // Only the bytes that exist are copied; a short last chunk is
+        // zero-filled rather than carrying what lies behind the data.
+        const int n = qMin(chunk, dataLength - offset);
+        std::fill(report.begin(), report.end(), 0);
+        std::memcpy(report.data() + 1, m_data + offset, static_cast<size_t>(n));
+        if (m_backend->write(h, report.data(), reportLength + 1) < 0) {
+            closeCommandHandle();
+            releaseLink();
+            return false;
+        }
+        m_clock->sleepMs(kChunkPauseMs);
+    }
+    if (settle)
+        pauseAfterSend();
+    closeCommandHandle();
+    releaseLink();
+    return true;
+}
+
+bool Hid_Thread::hidSendGet(int readLength)
+{
+    DeviceEntry *entry = currentEntry();
+    if (!entry || readLength < 0 || readLength > kDataBufferSize) {
+        if (entry)
+            qDebug() << "Transfer refused: read stage of" << readLength << "bytes";
+        releaseLink();
+        return false;
+    }
+    HidHandle *h = openHid(m_currentIndex);
+    if (!h) {
+        releaseLink();
+        return false;
+    }
+    if (entry->isEncode)
+        USBDataEncryption(m_command + 1, m_secrecyCode);
+    if (m_backend->sendFeatureReport(h, m_command, kFeatureReport) < 0) {
+        closeCommandHandle();
+        releaseLink();
+        return false;
+    }
+    h = openHid(m_currentIndex);
+    if (!h) {
+        releaseLink();
+        return false;
+    }
+    m_answer[0] = 0x00;
+    if (m_backend->getFeatureReport(h, m_answer, kFeatureReport) < 0) {
+        closeCommandHandle();
+        releaseLink();
+        return false;
+    }
+    if (readLength == 0) {
+        closeCommandHandle();
+        releaseLink();
+        if (entry->isEncode)
+            USBDataDecipher(m_answer + 1, m_secrecyCode);
+        return true;
+    }
+
+    const int reportLength = entry->reportLength;
+    const int chunk = readLength >= reportLength ? reportLength : readLength;
+    std::vector<uchar> report(static_cast<size_t>(reportLength) + 1, 0);
+    for (int offset = 0; offset < readLength; offset += chunk) {
+        h = openHid(m_currentIndex);
+        if (!h) {
+            releaseLink();
+            return false;
+        }
+        std::fill(report.begin(), report.end(), 0);
+        const int got = m_backend->readTimeout(h, report.data(), reportLength + 1,
+                                               kReadStageTimeoutMs);
+        if (got <= 0) {
+            closeCommandHandle();
+            releaseLink();
+            return false;
+        }
+        const int n = qMin(chunk, readLength - offset);
+        std::memcpy(m_data + offset, report.data(), static_cast<size_t>(n));
+    }
+    closeCommandHandle();
+    releaseLink();
+    return true;
+}
