@@ -1,0 +1,145 @@
+// The view itself: construction, the calls into the interface's root
+// functions and the few operations that belong to the view rather than to
+// the settings store or the device.
+
+#include "bridge/myqquickview.h"
+
+#include "device/hidthread.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFocusEvent>
+#include <QQuickItem>
+#include <QSettings>
+#include <QThread>
+
+namespace {
+
+constexpr int kProfileFileCount = 10;
+
+} // namespace
+
+myQQuickView::myQQuickView(QWidget *parent) : QQuickWidget(parent)
+{
+    // The main window is translucent; the interface draws its own rounded
+    // background, so nothing may be painted behind it.
+    setClearColor(Qt::transparent);
+    setAttribute(Qt::WA_AlwaysStackOnTop);
+
+    apConfig =
+        new QSettings(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
+    defaultProfile =
+        new QSettings(QStringLiteral("./modules/setting/pD.bin"), QSettings::IniFormat);
+    for (int i = 1; i <= kProfileFileCount; ++i) {
+        profiles.append(new QSettings(QStringLiteral("./modules/setting/p%1.bin").arg(i),
+                                      QSettings::IniFormat));
+    }
+
+    isColorful = apConfig->value(QStringLiteral("mouse/isColorful")).toBool();
+    isGun = apConfig->value(QStringLiteral("mouse/isGun")).toBool();
+    icType = apConfig->value(QStringLiteral("mouse/icType")).toString();
+    is55328 = apConfig->value(QStringLiteral("mouse/is55328")).toBool();
+}
+
+myQQuickView::~myQQuickView()
+{
+    // The settings objects live as long as the view; deleting them here
+    // writes back whatever is still pending.
+    qDeleteAll(profiles);
+    delete defaultProfile;
+    delete apConfig;
+}
+
+void myQQuickView::setHid(Hid_Thread *device)
+{
+    hid = device;
+    if (!hid)
+        return;
+    hid->setFamily560(isFamily560());
+    hid->setGunModel(isGun);
+}
+
+void myQQuickView::callRoot(const char *function, Qt::ConnectionType type, const QVariantList &args)
+{
+    QObject *root = rootObject();
+    if (!root) {
+        qDebug() << "myQQuickView: no interface loaded, cannot call" << function;
+        return;
+    }
+    bool ok = false;
+    switch (args.size()) {
+    case 0:
+        ok = QMetaObject::invokeMethod(root, function, type);
+        break;
+    case 1:
+        ok = QMetaObject::invokeMethod(root, function, type, Q_ARG(QVariant, args.at(0)));
+        break;
+    case 2:
+        ok = QMetaObject::invokeMethod(root, function, type, Q_ARG(QVariant, args.at(0)),
+                                       Q_ARG(QVariant, args.at(1)));
+        break;
+    case 4:
+        ok = QMetaObject::invokeMethod(root, function, type, Q_ARG(QVariant, args.at(0)),
+                                       Q_ARG(QVariant, args.at(1)), Q_ARG(QVariant, args.at(2)),
+                                       Q_ARG(QVariant, args.at(3)));
+        break;
+    default:
+        break;
+    }
+    if (!ok)
+        qDebug() << "myQQuickView: the interface has no function" << function << "taking"
+                 << args.size() << "arguments";
+}
+
+void myQQuickView::detectKeyboard(bool isDown, int usbCode)
+{
+    callRoot("detectKeyboard", Qt::QueuedConnection, {isDown, usbCode});
+}
+
+void myQQuickView::detectMouse(bool isDown, uint button, uint x, uint y)
+{
+    callRoot("detectMouse", Qt::QueuedConnection, {isDown, button, x, y});
+}
+
+void myQQuickView::clearHidBusy()
+{
+    if (hid)
+        hid->clearHidBusy();
+}
+
+void myQQuickView::initUI()
+{
+    callRoot("initUI", Qt::QueuedConnection);
+}
+
+void myQQuickView::runUI()
+{
+    callRoot("run", Qt::QueuedConnection);
+}
+
+void myQQuickView::openUpdateExe() {}
+
+void myQQuickView::setBusy(int busyTime)
+{
+    callRoot("setProtectUI", Qt::DirectConnection, {busyTime});
+}
+
+void myQQuickView::setCurrentDPI(int dpiValue)
+{
+    // The report listener calls this from its pool thread; the interface
+    // may only be touched on the GUI thread, so the call is carried over
+    // there and runs in the order the stages were reported.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, dpiValue] { setCurrentDPI(dpiValue); }, Qt::QueuedConnection);
+        return;
+    }
+    callRoot("setCurrentDPI", Qt::DirectConnection, {dpiValue});
+}
+
+void myQQuickView::focusInEvent(QFocusEvent *event)
+{
+    QQuickWidget::focusInEvent(event);
+    repaint();
+    event->accept();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QList>
+#include <QQuickWidget>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class Hid_Thread;
+class QSettings;
+
+// The view that shows the QML interface inside the main window, and at the
+// same time the bridge through which that interface reads and writes the
+// settings and drives the mouse. QML sees it as the context property
+// "ui_View".
+//
+// Every operation QML may call is a public slot below. QML resolves them by
+// name against the meta-object, so the order, the names and the parameter
+// types of the slots are part of the contract with the interface: do not
+// reorder, rename or retype them, and add nothing between them.
+//
+// Calls the other way go to functions of the interface's root item by name:
+// initUI and run are queued to the event loop; setProtectUI and
+// setCurrentDPI run before the calling operation returns, always on the GUI
+// thread.
+class myQQuickView : public QQuickWidget
+{
+    Q_OBJECT
+
+public:
+    // Opens the settings files under ./modules/setting/ (relative to the
+    // working directory, which start-up makes the program's own directory)
+    // and reads the model flags of the application configuration.
+    explicit myQQuickView(QWidget *parent = nullptr);
+    ~myQQuickView() override;
+
+    // The device protocol object, set by the main window right after the
+    // window controller built the view; not owned. Setting it also tells the
+    // device object the command family and whether this is a gun model.
+    void setHid(Hid_Thread *device);
+    Hid_Thread *hidThread() const { return hid; }
+
+    // Model flags of the application configuration, read at construction.
+    bool colorful() const { return isColorful; }
+    bool gunModel() const { return isGun; }
+    QString chipType() const { return icType; }
+    bool variant55328() const { return is55328; }
+    // True for the 560 command family ("560"), false for the 553 family.
+    bool isFamily560() const { return icType == QLatin1String("560"); }
+
+    int currentProfileIndex() const { return currentProfile; }
+
+    // Key and mouse capture forwarding into the interface's root functions
+    // detectKeyboard and detectMouse; queued, so events captured while a
+    // screen is busy are handled after it. Not callable from QML.
+    void detectKeyboard(bool isDown, int usbCode);
+    void detectMouse(bool isDown, uint button, uint x, uint y);
+
+public Q_SLOTS:
+    void clearHidBusy();
+    void initUI();
+    void runUI();
+    void resetApconfig();
+    bool loadMacroFile(QVariant macroFileName);
+    void saveMacroFile(QVariant macroFileName);
+    bool loadProfile(int profile);
+    void saveProfile(int profile);
+    void resetProfile(int profile);
+    void copyProfile(int destprofile, int srcprofile);
+    QStringList getLangStrings(QString typeStr, QString langCode);
+    QVariant createMacroIni(QVariant name, QVariant macroIndex);
+    QVariant updataNameList(QVariant type, QStringList nameList);
+    QVariant modifyMacroNameUpdateProfile(QVariant oldname, QVariant newname);
+    void deleteMacroUpdateProfile(QVariant macroName);
+    QVariant deleteMacroIni(QVariant name);
+    QVariantList getNameList(QVariant type);
+    QVariant saveMacroIni(QVariant name, QStringList macros, QVariant repeat);
+    QVariant mouseSendMacroData(QVariantList macroData, QVariant macroIndex);
+    QStringList loadMacroIni(QVariant name);
+    void mouseSaveGundata(QVariant index, QVariantList src6);
+    void mouseSendGundata(int, QVariantList);
+    void modifyGundata(QVariant modifyType, QVariantList src6);
+    QVariantList getGunData(QVariant name);
+    QStringList getGunDataKey();
+    QVariant getXYSensitive(QVariant index);
+    QVariant getselectGun(QVariant index);
+    void setXYSensitive(QVariant index, QVariant xyData);
+    void setSelectGun(QVariant index, QVariant xyData);
+    void setCurrentProfile(int profile);
+    void mouseSetKeyboardoption(uchar byte1, uchar byte2, uchar byte3, uchar byte4);
+    void mouseSetReportRate(uchar rate);
+    void mouseSetCurrentDPI(uchar currentDPI);
+    void mouseResetKeyMatrix();
+    QVariant mouseGetCurrentDPI();
+    void mouseSetKeyMatrix(QVariantList src64, bool isSendData, QVariantList otherParam);
+    void mouseSetDpi(int dpiCount, QString sensorType, QVariantList dpiValueArray);
+    void mouseSetRGBEffect(uchar effect, uchar option1, uchar option2);
+    void mouseSetRGBColor(uchar type, QVariantList src24);
+    void mouseSetProfile(uint profileNo);
+    void mouseReadProfile(uint profileNo);
+    QVariant mouseReadCurrentProfile();
+    void mouseSwitchKeyMatrix(int indexNo);
+    QVariantList GetKeyboardoption();
+    void mouseSetCursorSpeed(uint cursorSpeed);
+    void mouseSetVerticalScrollLines(uint lines);
+    void mouseSetDoubleClickSpeed(uint speed);
+    QVariantList mouseGetKeydefine(QVariant index, bool);
+    void openUpdateExe();
+    QVariant getData(QVariant key, bool isRecovery);
+    QVariant getGlobalData(QVariant key);
+    QVariantList getDataList(QVariant key, bool isRecovery);
+    void setData(QVariant key, QVariant data);
+    void setGlobalData(QVariant key, QVariant tmpdata);
+    void setDataList(QVariant key, QVariantList datalist);
+    void setBusy(int busyTime);
+    void setCurrentDPI(int dpiValue);
+
+protected:
+    // Repaints the whole view at once when it gets the focus back.
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    // Calls a root function of the interface by name with variant arguments.
+    void callRoot(const char *function, Qt::ConnectionType type,
+                  const QVariantList &args = QVariantList());
+
+    Hid_Thread *hid = nullptr;
+    bool isColorful = false;
+    bool isGun = false;
+    QString icType;
+    bool is55328 = false;
+    QSettings *apConfig = nullptr;
+    QSettings *defaultProfile = nullptr;
+    QList<QSettings *> profiles;
+    int currentProfile = 0;
+
+    // ---- Working buffers of the device operations ------------------------
+    // (profile-image mirror of the 560 family and the like). Owned by the
+    // device, transfer and key-matrix operations; kept together here.
+    // ---- end of the device operations' buffers ---------------------------
+};
