@@ -1,4 +1,96 @@
-int main()
+#include "app/democonsole.h"
+#include "app/singleapplication.h"
+#include "app/widget.h"
+#include "device/clock.h"
+#include "device/devicetable.h"
+#include "device/virtualmouse.h"
+#include "platform/devicechangenotifier.h"
+
+#include <QCommandLineParser>
+#include <QDebug>
+#include <QDir>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+// The virtual mouse of --demo takes the identity of the first entry of the
+// device table, so detection finds it exactly as it would find the real one.
+std::unique_ptr<VirtualMouse> makeDemoMouse()
 {
-    return 0;
+    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
+    const QList<DeviceEntry> table = readDeviceTable(config);
+    if (table.isEmpty()) {
+        qDebug() << "Demo: the device table is empty, the virtual mouse gets default ids";
+        return std::make_unique<VirtualMouse>(DeviceEntry(), RealClock::instance());
+    }
+    auto mouse = std::make_unique<VirtualMouse>(table.first(), RealClock::instance());
+    return mouse;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    SingleApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("q718-config"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(Q718_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Configuration utility of the TALVERN KESSRA Q718 mouse."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption demoOption(QStringLiteral("demo"),
+                                        QStringLiteral("Drive the virtual mouse instead of USB."));
+    const QCommandLineOption traceOption(
+        QStringLiteral("demo-trace"),
+        QStringLiteral("With --demo, write every report exchanged to <file>."),
+        QStringLiteral("file"));
+    parser.addOption(demoOption);
+    parser.addOption(traceOption);
+    parser.process(app);
+
+    if (app.isRunning()) {
+        app.sendMessage(QString(), 5000);
+        return 1;
+    }
+
+    // Everything the program reads lives under ./modules/ beside it, wherever
+    // it was started from.
+    QString dir = QCoreApplication::applicationFilePath();
+    dir.truncate(dir.lastIndexOf(QLatin1Char('/')));
+    QDir::setCurrent(dir);
+
+    std::unique_ptr<VirtualMouse> demoMouse;
+    if (parser.isSet(demoOption)) {
+        demoMouse = makeDemoMouse();
+        if (parser.isSet(traceOption) && !demoMouse->trace().attachFile(parser.value(traceOption)))
+            qDebug() << "Demo: cannot write the trace to" << parser.value(traceOption);
+    }
+
+    int status = 0;
+    {
+        Widget w;
+        if (demoMouse)
+            w.hid().setBackend(demoMouse.get());
+        QObject::connect(&app, &SingleApplication::messageReceived, &w, &Widget::receiveMessage);
+
+        std::unique_ptr<DemoConsole> console;
+        if (demoMouse) {
+            console = std::make_unique<DemoConsole>(demoMouse.get());
+            // Pulling the mouse out or putting it back is a device change, as udev
+            // would report it.
+            auto *notifier = new DeviceChangeNotifier(&w);
+            w.setDeviceChangeNotifier(notifier);
+            QObject::connect(console.get(), &DemoConsole::devicesChanged, notifier,
+                             &DeviceChangeNotifier::notify);
+        }
+
+        w.showNormal();
+        w.checkDevice();
+        status = app.exec();
+    }
+    return status;
 }

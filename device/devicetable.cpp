@@ -39,8 +39,8 @@ QList<DeviceEntry> readDeviceTable(QSettings &config)
         qDebug() << "Device table: common/deviceCount" << count << "is negative, no entries read";
         count = 0;
     } else if (count > kMaxDeviceCount) {
-        qDebug() << "Device table: common/deviceCount" << count << "is beyond"
-                 << kMaxDeviceCount << "- only the first" << kMaxDeviceCount << "entries are read";
+        qDebug() << "Device table: common/deviceCount" << count << "is beyond" << kMaxDeviceCount
+                 << "- only the first" << kMaxDeviceCount << "entries are read";
         count = kMaxDeviceCount;
     }
 
@@ -59,7 +59,8 @@ QList<DeviceEntry> readDeviceTable(QSettings &config)
         e.sCode = config.value(g + QStringLiteral("sCode"), QStringLiteral("731904")).toString();
         if (!hasUsableReportLength(e))
             qDebug() << "Device table: entry" << n << "has reportLength" << e.reportLength
-                     << "outside 1 ..." << kMaxReportLength << "- it will not be used for transfers";
+                     << "outside 1 ..." << kMaxReportLength
+                     << "- it will not be used for transfers";
         table.append(e);
     }
     return table;

@@ -199,8 +199,8 @@ bool Hid_Thread::hidSendGet(int readLength)
             return false;
         }
         std::fill(report.begin(), report.end(), 0);
-        const int got = m_backend->readTimeout(h, report.data(), reportLength + 1,
-                                               kReadStageTimeoutMs);
+        const int got =
+            m_backend->readTimeout(h, report.data(), reportLength + 1, kReadStageTimeoutMs);
         if (got <= 0) {
             closeCommandHandle();
             releaseLink();

@@ -212,7 +212,8 @@ int VirtualMouse::getFeatureReport(HidHandle *h, uchar *data, int length)
         scrambleBlock(block, m_secrecyCode);
     data[0] = 0x00;
     std::memcpy(data + 1, block, kBlock);
-    m_trace.record(WireTrace::Direction::FromDevice, WireTrace::Kind::Feature, data, kFeatureReport);
+    m_trace.record(WireTrace::Direction::FromDevice, WireTrace::Kind::Feature, data,
+                   kFeatureReport);
     return kFeatureReport;
 }
 

@@ -25,7 +25,8 @@ class VirtualMouse : public HidBackend
 {
 public:
     // Ways to misbehave on request, for the failure paths of the host.
-    enum class Fault {
+    enum class Fault
+    {
         None,
         RefuseOpen,     // the interfaces show up but cannot be opened
         NoAnswer,       // reading the answer feature report fails (-1)

@@ -22,8 +22,18 @@ class Clock;
 class WireTrace
 {
 public:
-    enum class Direction { ToDevice, FromDevice };
-    enum class Kind { Feature, Output, Input, Event };
+    enum class Direction
+    {
+        ToDevice,
+        FromDevice
+    };
+    enum class Kind
+    {
+        Feature,
+        Output,
+        Input,
+        Event
+    };
 
     explicit WireTrace(Clock *clock);
 

@@ -1,0 +1,221 @@
+#include "app/widget.h"
+
+#include "app/userevent.h"
+#include "platform/devicechangenotifier.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QIcon>
+#include <QMenu>
+#include <QSettings>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+const char kTrayMenuStyle[] =
+    "QMenu { border: 1px solid rgb(100, 100, 100); background: rgb(68, 69, 73); } "
+    "QMenu::item { height: 22px; padding: 0px 25px 0px 20px; } "
+    "QMenu::item:enabled { color: rgb(225, 225, 225); } "
+    "QMenu::item:!enabled { color: rgb(155, 155, 155); } "
+    "QMenu::item:enabled:selected { color: rgb(230, 230, 230); background: rgba(255, 255, 255, "
+    "40); } "
+    "QMenu::separator { height: 1px; background: rgb(100, 100, 100); } "
+    "QMenu::indicator { width: 13px; height: 13px; } "
+    "QMenu::icon { padding-left: 2px; padding-right: 2px; } ";
+
+// Posted to the window to show it again; posting (not sending) keeps the
+// order of events the same as with the native restore message.
+const QEvent::Type kRestoreEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+const char kConfigFile[] = "./modules/setting/apConfig.bin";
+
+} // namespace
+
+Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
+{
+    m_hid.setOwnerWindow(this);
+
+    // The window controller builds the QML view inside this window.
+
+    m_pollTimer.setInterval(kPollIntervalMs);
+    m_pollTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the check is due 2048 ms after
+    // the last change, not before.
+    m_pollTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_pollTimer, &QTimer::timeout, this, &Widget::checkDevice);
+
+    m_trayIcon = new QSystemTrayIcon(this);
+    auto *quitAction = new QAction(tr("Quit (&Q)"), this);
+    connect(quitAction, &QAction::triggered, this, &Widget::exitSYS);
+    auto *menu = new QMenu(this);
+    menu->addAction(quitAction);
+    menu->setStyleSheet(QLatin1String(kTrayMenuStyle));
+    m_trayIcon->setContextMenu(menu);
+    m_trayIcon->setToolTip(QStringLiteral("TALVERN KESSRA MOUSE Q718"));
+    m_trayIcon->setIcon(QIcon(QStringLiteral("./modules/img/logo.ico")));
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &Widget::trayIconActivated);
+    m_trayIcon->setVisible(true);
+
+    // The listener talks to the GUI through these; they arrive queued, in
+    // the order the listener emitted them.
+    connect(&m_hid, &Hid_Thread::dpiStageReported, this, [this](int stage) {
+        if (QObject *v = view())
+            QMetaObject::invokeMethod(v, "setCurrentDPI", Q_ARG(int, stage));
+    });
+    connect(&m_hid, &Hid_Thread::trayMessage, this,
+            [this](const QString &title, const QString &text) {
+                m_trayIcon->showMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
+            });
+    connect(&m_hid, &Hid_Thread::deviceRemoved, this, [this] { setViewEnabled(false); });
+
+    setDeviceChangeNotifier(DeviceChangeNotifier::create(this));
+}
+
+Widget::~Widget()
+{
+    m_hid.stopReportListener();
+}
+
+QObject *Widget::view() const
+{
+    return findChild<QObject *>(QStringLiteral("ui_View"));
+}
+
+void Widget::setDeviceChangeNotifier(DeviceChangeNotifier *notifier)
+{
+    if (m_notifier && m_notifier->parent() == this)
+        delete m_notifier;
+    m_notifier = notifier;
+    if (m_notifier)
+        connect(m_notifier, &DeviceChangeNotifier::devicesChanged, this, &Widget::onDevicesChanged);
+}
+
+void Widget::onDevicesChanged()
+{
+    // While the listener runs it notices the removal itself; a restart of
+    // the single-shot timer folds a burst of changes into one check.
+    if (!m_hid.isListening())
+        m_pollTimer.start();
+}
+
+void Widget::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick && m_connected)
+        postRestore();
+}
+
+void Widget::receiveMessage(QString message)
+{
+    Q_UNUSED(message);
+    if (m_connected)
+        postRestore();
+}
+
+void Widget::postRestore()
+{
+#ifdef Q_OS_WIN
+    PostMessageW(reinterpret_cast<HWND>(winId()), WM_SYSCOMMAND, SC_RESTORE, 0);
+#else
+    QCoreApplication::postEvent(this, new QEvent(kRestoreEvent));
+#endif
+}
+
+bool Widget::event(QEvent *e)
+{
+    if (e->type() == kRestoreEvent) {
+        setVisible(true);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+#ifdef Q_OS_WIN
+bool Widget::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    Q_UNUSED(eventType);
+    const MSG *msg = static_cast<const MSG *>(message);
+    if (msg->message == WM_SYSCOMMAND && msg->wParam == SC_RESTORE)
+        setVisible(true);
+    else if (msg->message == WM_DEVICECHANGE)
+        onDevicesChanged();
+    return *result != 0;
+}
+#endif
+
+void Widget::exitSYS()
+{
+    m_hid.stopReportListener();
+    QCoreApplication::exit(0);
+}
+
+void Widget::startUI()
+{
+    if (QObject *v = view())
+        QMetaObject::invokeMethod(v, "initUI");
+    QCoreApplication::postEvent(this, new UserEvent(UserEvent::kRunCode));
+}
+
+void Widget::customEvent(QEvent *e)
+{
+    if (e->type() != UserEvent::kType)
+        return;
+    if (static_cast<UserEvent *>(e)->code() != UserEvent::kRunCode)
+        return;
+    if (QObject *v = view())
+        QMetaObject::invokeMethod(v, "runUI");
+}
+
+void Widget::setViewEnabled(bool enabled)
+{
+    if (QObject *v = view())
+        QMetaObject::invokeMethod(v, "setEnabled", Q_ARG(bool, enabled));
+}
+
+void Widget::checkDevice()
+{
+    QSettings config(QLatin1String(kConfigFile), QSettings::IniFormat);
+    m_hid.loadDeviceTable(config);
+    const int index = m_hid.findAnsweringDevice();
+    if (index >= 0)
+        connectDevice(index);
+    else
+        disconnectDevice();
+}
+
+void Widget::connectDevice(int index)
+{
+    qDebug("Device Connect");
+    m_hid.clearHidBusy();
+    m_connected = true;
+    m_trayIcon->showMessage(QStringLiteral("Info"), QStringLiteral("Detect Device"),
+                            QSystemTrayIcon::Information, kBalloonMs);
+    m_hid.startReportListener(static_cast<uint>(index));
+    readDeviceProfiles();
+    setViewEnabled(true);
+    startUI();
+}
+
+void Widget::readDeviceProfiles()
+{
+    // A family-560 mouse keeps its settings in profile images that the view
+    // mirrors; the images of the gun slots exist only on gun models.
+    if (!m_hid.isFamily560())
+        return;
+    QObject *v = view();
+    if (!v)
+        return;
+    const uint last = m_hid.isGunModel() ? 4 : 1;
+    for (uint p = 0; p <= last; ++p)
+        QMetaObject::invokeMethod(v, "mouseReadProfile", Q_ARG(uint, p));
+}
+
+void Widget::disconnectDevice()
+{
+    qDebug("Device DisConnect");
+    m_connected = false;
+    hide();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "device/hidthread.h"
+
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
+
+class DeviceChangeNotifier;
+class Ui_Controler;
+
+// The program's only top-level window and the owner of everything that
+// touches the device. It is hidden most of the time: the tray icon keeps the
+// program reachable, and the window is shown again (tray double click, second
+// start) only while a device is connected. It decides when the device is
+// looked for: at start-up, and 2048 ms after the attached devices change
+// while nothing is being listened to.
+class Widget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPollIntervalMs = 2048;
+    static constexpr int kBalloonMs = 10000;
+
+    explicit Widget(QWidget *parent = nullptr);
+    ~Widget() override;
+
+    Hid_Thread &hid() { return m_hid; }
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    const QTimer &pollTimer() const { return m_pollTimer; }
+    bool isConnected() const { return m_connected; }
+    // The QML view (the bridge object), or null before it exists.
+    QObject *view() const;
+
+    // Replaces the platform's device-change notifier (tests use a fake).
+    void setDeviceChangeNotifier(DeviceChangeNotifier *notifier);
+
+    // Starts the interface once a device has connected: QML initUI() now
+    // (queued), QML run() when the posted UserEvent arrives.
+    void startUI();
+
+public Q_SLOTS:
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void checkDevice();
+    void exitSYS();
+    void receiveMessage(QString message);
+
+protected:
+    bool event(QEvent *e) override;
+    void customEvent(QEvent *e) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
+#endif
+
+private:
+    void onDevicesChanged();
+    void postRestore();
+    void connectDevice(int index);
+    void disconnectDevice();
+    void readDeviceProfiles();
+    void setViewEnabled(bool enabled);
+
+    QTimer m_pollTimer;
+    Ui_Controler *m_controller = nullptr;
+    Hid_Thread m_hid;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    DeviceChangeNotifier *m_notifier = nullptr;
+    bool m_connected = false;
+};

@@ -1,0 +1,103 @@
+// The built program, started as a user would start it.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kProgram = QStringLiteral(Q718_PROGRAM);
+
+// Starts the program from a working directory elsewhere, as a shortcut would.
+struct Running
+{
+    QTemporaryDir elsewhere;
+    QProcess process;
+    QByteArray output;
+
+    explicit Running(const QStringList &args)
+    {
+        process.setWorkingDirectory(elsewhere.path());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(kProgram, args);
+    }
+    ~Running()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    bool waitFor(const QByteArray &text, int ms = 15000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!output.contains(text) && t.elapsed() < ms) {
+            process.waitForReadyRead(100);
+            output += process.readAll();
+        }
+        return output.contains(text);
+    }
+};
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void helpAndVersion();
+    void withoutDeviceItKeepsRunning();
+    void secondStartExitsWithOne();
+    void demoConnectsFromAnyWorkingDirectory();
+};
+
+void TestProgram::helpAndVersion()
+{
+    QProcess p;
+    p.start(kProgram, {QStringLiteral("--version")});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().contains("q718-config"));
+
+    p.start(kProgram, {QStringLiteral("--help")});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().contains("--demo"));
+}
+
+void TestProgram::withoutDeviceItKeepsRunning()
+{
+    // No USB mouse here: the check finds nothing, hides the window, and the
+    // program stays in the tray.
+    Running first({});
+    QVERIFY2(first.waitFor("Device DisConnect"), first.output.constData());
+    QTest::qWait(300);
+    QCOMPARE(first.process.state(), QProcess::Running);
+}
+
+void TestProgram::secondStartExitsWithOne()
+{
+    Running first({});
+    QVERIFY2(first.waitFor("Device DisConnect"), first.output.constData());
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(kProgram, {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    // It created nothing: no device check ran in the second process.
+    QVERIFY(!second.readAll().contains("Device"));
+    QCOMPARE(first.process.state(), QProcess::Running);
+}
+
+void TestProgram::demoConnectsFromAnyWorkingDirectory()
+{
+    Running demo({QStringLiteral("--demo")});
+    QVERIFY2(demo.waitFor("Device Connect"), demo.output.constData());
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
