@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QSettings>
 
+#ifdef Q_OS_WIN
+#include "platform/win/copydatafilter_win.h"
+#endif
+
 #include <memory>
 
 namespace {
@@ -87,6 +91,11 @@ int main(int argc, char *argv[])
             QObject::connect(console.get(), &DemoConsole::devicesChanged, notifier,
                              &DeviceChangeNotifier::notify);
         }
+
+#ifdef Q_OS_WIN
+        CopyDataFilter copyDataFilter(&w);
+        app.installNativeEventFilter(&copyDataFilter);
+#endif
 
         w.showNormal();
         w.checkDevice();
