@@ -9,7 +9,8 @@
 #include <QSettings>
 
 Hid_Thread::Hid_Thread(QObject *parent)
-    : QThread(parent), m_backend(HidapiBackend::instance()), m_clock(RealClock::instance())
+    : QThread(parent), m_backend(HidapiBackend::instance()), m_clock(RealClock::instance()),
+      m_dpiSwitchTexts(kDpiSwitchTextCount, QStringLiteral("DPI Switch to"))
 {
     for (int i = 0; i < 8; ++i)
         m_dpiSwitchTexts.append(QStringLiteral("DPI Switch to"));
@@ -27,7 +28,10 @@ QStringList Hid_Thread::dpiSwitchTexts() const
 
 Hid_Thread::~Hid_Thread()
 {
+    // The listener task works on this object; it must be gone first.
     m_listening = false;
+    m_listenerFuture.waitForFinished();
+    closeListenerHandle();
     closeCommandHandle();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFuture>
 #include <QList>
+#include <QMutex>
 #include <QStringList>
 #include <QThread>
 
@@ -37,6 +38,10 @@ public:
     static constexpr int kReadStageTimeoutMs = 1000;
     // Attempts of waitLinkFree(), 8 ms apart.
     static constexpr int kLinkWaitAttempts = 255;
+    // Number of DPI-switch texts.
+    static constexpr int kDpiSwitchTextCount = 8;
+    // Time-out of each read of the report listener.
+    static constexpr int kListenerReadTimeoutMs = 500;
 
     explicit Hid_Thread(QObject *parent = nullptr);
     ~Hid_Thread() override;
@@ -78,6 +83,24 @@ public:
 
     bool isLinkFree() const { return m_linkFree; }
     bool isListening() const { return m_listening; }
+    // True while a listener task is still running on the pool (it ends
+    // within one read after the listening flag is cleared).
+    bool isListenerRunning() const { return m_listenerFuture.isRunning(); }
+
+    // Model settings the commands depend on, set from the installation
+    // settings (mouse/icType == "560", mouse/isGun) once they are read.
+    // Family 560 decides which keyboard-option commands the listener uses;
+    // a gun model gets the repeated 560 commands for p = 1 only.
+    void setFamily560(bool family560) { m_family560 = family560; }
+    bool isFamily560() const { return m_family560; }
+    void setGunModel(bool gun) { m_gunModel = gun; }
+    bool isGunModel() const { return m_gunModel; }
+
+    // The eight texts of the DPI-switch balloon (stage 1..7, then the one for
+    // any other stage); all "DPI Switch to" until the language strings
+    // replace them. Safe against the listener reading them meanwhile.
+    void setDpiSwitchTexts(const QStringList &texts);
+    QStringList dpiSwitchTexts() const;
 
     // Packet exchange.
     uchar hidCS(uchar *block);
@@ -95,11 +118,13 @@ public:
 
     // Command execution.
     bool waitLinkFree();
-    void clearHidBusy() { m_linkFree = true; }
 
-    // Report listener.
+    // Report listener. Start and stop are called on the GUI thread; the loop
+    // runs on the global thread pool and reaches the GUI only through the
+    // signals below, which queued connections deliver in order.
     void startReportListener(uint index);
     void stopReportListener();
+    // One run of the listener on entry index, in the calling thread.
     void reportListenerLoop(uint index);
 
     // Buffers of the exchange, for the commands and for tests.
@@ -115,7 +140,46 @@ Q_SIGNALS:
     void deviceRemoved();
 
 public Q_SLOTS:
+    // Marks the link free at once (after detection has connected a device).
+    void clearHidBusy() { m_linkFree = true; }
+
+    // Family 553: one command per setting.
     void hid553_00H_GetSecrecyCode(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
+    void hid553_01H_SetReportRate(uchar rate);
+    void hid553_02H_SetCurrentKeyMatrix(uchar currentKeyMatrix);
+    void hid553_03H_SetKeyboardoption(uchar byte1, uchar byte2, uchar byte3, uchar byte4);
+    void hid553_04H_SetGunData(uchar byte1, uchar byte2, uchar byte3, uchar byte4);
+    void hid553_0BH_SetCurrentDPI(uchar stage);
+    void hid553_0CH_SetFixLEDColor(uchar *src3);
+    void hid553_0DH_SetRGBLedEffect(uchar effect, uchar option1, uchar option2);
+    void hid553_10H_SetLED8StageColor(uchar type, uchar *src24);
+    void hid553_11H_SetDPISet(uchar dpiStage, uchar *src8);
+    void hid553_12H_SetKeyMatrix(uchar *src64, uchar indexAddOne);
+    void hid553_13H_SetMacroKey(uchar macroId, uchar *src128);
+    void hid553_83H_GetKeyboardoption(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
+    void hid553_8BH_GetCurrentDPI(uchar &byte1);
+
+    // Family 560: most settings live in 128-byte profile images.
+    void hid560_01H_SetKeyboardoption(uchar byte1, uchar byte2);
+    void hid560_02H_SetCurrentProfile(uchar profile);
+    void hid560_03H_SetReportRate(uchar rate);
+    void hid560_04H_SetCurrentDPI(uchar stage);
+    void hid560_0CH_setProfile(uchar *src128, uchar profileData);
+    void hid560_0DH_SetKeyMatrix(uchar *src64, uchar indexAddOne);
+    void hid560_0FH_SetMacroKey(uchar macroId, uchar *src128);
+    void hid560_81H_GetKeyboardoption(uchar &byte1, uchar &byte2);
+    void hid560_82H_GetCurrentProfile(uchar &byte1);
+    void hid560_84H_GetCurrentDPI(uchar &byte1, uchar &byte2);
+    void hid560_8CH_readProfile(uchar *src128, uchar profileNo);
+
+Q_SIGNALS:
+    // The mouse's DPI button moved to this stage (1-based as reported).
+    void dpiStageReported(int stage);
+    // A tray balloon to show (information icon, 10 s).
+    void trayMessage(const QString &title, const QString &text);
+    // The event interface is gone: the view must ignore input until the
+    // next detection.
+    void deviceRemoved();
 
 private:
     // Takes the link token, or prints the busy message and returns false.
@@ -126,6 +190,24 @@ private:
     void prefillAnswer(std::initializer_list<uchar> values);
     // The secrecy-code exchange; false when the link stayed busy.
     bool exchangeSecrecyCode(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
+    // Send modes: set+wait (settle pauses around the data stage), set
+    // without wait (the block alone, then 8 ms), and the repeated family-560
+    // blocks for p = 1..4 (p = 1 only on gun models).
+    void sendSetWait(const char *busyMessage, uchar code, std::initializer_list<uchar> params,
+                     const uchar *data = nullptr, int dataLength = 0);
+    void sendSetNoWait(const char *busyMessage, uchar code, std::initializer_list<uchar> params);
+    void sendRepeated560(const char *busyMessage, uchar code, uchar value);
+    // False (with a debug message) when a command got no data to send.
+    static bool hasCommandData(const uchar *src, const char *command);
+    // The keyboard-option reads; true when the device answered.
+    bool getKeyboardOptions553(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
+    bool getKeyboardOptions560(uchar &byte1, uchar &byte2);
+    // The listener task on a path captured on the GUI thread.
+    void listenerLoop(uint index, const QByteArray &path);
+    HidHandle *openListenerPath(const QByteArray &path);
+    void closeListenerHandle();
+    void forgetEventPath(uint index, const QString &path);
+    QString dpiSwitchText(int stage) const;
     // The current entry, or null (with a debug message) when it cannot be
     // used for a transfer.
     DeviceEntry *currentEntry();
@@ -151,4 +233,8 @@ private:
     uchar m_answer[9] = {};
     uchar m_data[kDataBufferSize] = {};
     uchar m_secrecyCode[8] = {};
+    bool m_family560 = false;
+    bool m_gunModel = false;
+    mutable QMutex m_textsMutex;
+    QStringList m_dpiSwitchTexts;
 };

@@ -115,3 +115,51 @@ bool Hid_Thread::chkDeviceIsEnCode(int index)
         return false;
     return a == r1 && b == r2 && c == r3 && d == r4;
 }
+
+void Hid_Thread::sendSetWait(const char *busyMessage, uchar code,
+                             std::initializer_list<uchar> params, const uchar *data, int dataLength)
+{
+    if (!beginCommand(busyMessage))
+        return;
+    fillCommand(code, params);
+    if (dataLength > 0)
+        std::memcpy(m_data, data, static_cast<size_t>(dataLength));
+    hidSend(dataLength, true);
+}
+
+void Hid_Thread::sendSetNoWait(const char *busyMessage, uchar code,
+                               std::initializer_list<uchar> params)
+{
+    if (!beginCommand(busyMessage))
+        return;
+    fillCommand(code, params);
+    hidSend(0, false);
+    m_clock->sleepMs(kLinkWaitMs);
+}
+
+void Hid_Thread::sendRepeated560(const char *busyMessage, uchar code, uchar value)
+{
+    if (!beginCommand(busyMessage))
+        return;
+    const int blocks = m_gunModel ? 1 : 4;
+    for (int p = 1; p <= blocks; ++p) {
+        // Every transfer gives the token back, and each one lets GUI events
+        // run before it sends. Taking it again keeps a command started from
+        // such an event off the link until the last block is out; otherwise
+        // it would overwrite the command report this loop is about to send.
+        if (p > 1)
+            m_linkFree = false;
+        fillCommand(code, {static_cast<uchar>(p), value});
+        hidSend(0, true);
+    }
+}
+
+bool Hid_Thread::hasCommandData(const uchar *src, const char *command)
+{
+    // A command given no data sends nothing rather than reading through a
+    // null pointer.
+    if (src)
+        return true;
+    qDebug("%s: no data given, nothing sent", command);
+    return false;
+}

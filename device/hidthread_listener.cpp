@@ -1,12 +1,91 @@
-// The report listener: follows the mouse's DPI button and notices removal.
+// The report listener: follows the mouse's DPI button on the second (event)
+// interface and notices when the device is gone.
+//
+// It runs as one task on the global thread pool. It never takes the link
+// token and uses its own handle, so it does not disturb commands. Everything
+// it has to tell the GUI goes out as signals of this object; receivers on the
+// GUI thread get them queued, in the order they were emitted. The device
+// table is only touched on the GUI thread: the task works on a copy of the
+// event path and hands the clearing of that path back to the GUI thread.
 
 #include "device/hidthread.h"
 
+#include "device/hidbackend.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+constexpr int kDpiReportLength = 4;
+constexpr uchar kDpiReport0 = 0x06;
+constexpr uchar kDpiReport1 = 0x07;
+// Keyboard-option bits that make the mouse report its DPI button.
+constexpr uchar kReportDpiBit560 = 0x08; // option byte 1
+constexpr uchar kReportDpiBit553 = 0x40; // option byte 4
+} // namespace
+
+void Hid_Thread::setDpiSwitchTexts(const QStringList &texts)
+{
+    if (texts.size() < kDpiSwitchTextCount)
+        qDebug() << "DPI switch texts: got" << texts.size() << "of" << kDpiSwitchTextCount
+                 << "- the missing ones keep their previous text";
+    QMutexLocker lock(&m_textsMutex);
+    for (int i = 0; i < kDpiSwitchTextCount && i < texts.size(); ++i)
+        m_dpiSwitchTexts[i] = texts.at(i);
+}
+
+QStringList Hid_Thread::dpiSwitchTexts() const
+{
+    QMutexLocker lock(&m_textsMutex);
+    return m_dpiSwitchTexts;
+}
+
+QString Hid_Thread::dpiSwitchText(int stage) const
+{
+    QMutexLocker lock(&m_textsMutex);
+    // Stages 1..7 have their own text; anything else gets the eighth.
+    if (stage >= 1 && stage <= 7)
+        return m_dpiSwitchTexts.at(stage - 1);
+    return m_dpiSwitchTexts.at(kDpiSwitchTextCount - 1);
+}
+
 void Hid_Thread::startReportListener(uint index)
 {
-    Q_UNUSED(index);
-    // Filled in with the listener task; until then nothing listens.
     m_listening = false;
+    // Only one task may use the listener handle: the previous one ends
+    // within one read once the flag is down.
+    m_listenerFuture.waitForFinished();
+
+    // The mouse reports its DPI button only with this option bit set. When
+    // the options cannot be read, nothing is written: writing back the
+    // unread values would replace the device's options with zeros.
+    if (m_family560) {
+        uchar b1 = 0, b2 = 0;
+        if (getKeyboardOptions560(b1, b2))
+            hid560_01H_SetKeyboardoption(b1 | kReportDpiBit560, b2);
+        else
+            qDebug("Keyboard options not read; DPI reports not switched on");
+    } else {
+        uchar b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+        if (getKeyboardOptions553(b1, b2, b3, b4))
+            hid553_03H_SetKeyboardoption(b1, b2, b3, b4 | kReportDpiBit553);
+        else
+            qDebug("Keyboard options not read; DPI reports not switched on");
+    }
+
+    QByteArray path;
+    if (index < static_cast<uint>(m_deviceTable.size()))
+        path = m_deviceTable.at(static_cast<int>(index)).path2.toLocal8Bit();
+    if (path.isEmpty()) {
+        // Without the event interface nothing can be heard and removal
+        // cannot be noticed; a set flag would only block the next detection.
+        qDebug("Report listener not started: the device has no event interface");
+        m_listening = false;
+        return;
+    }
+    m_listening = true;
+    m_listenerFuture = QtConcurrent::run([this, index, path] { listenerLoop(index, path); });
 }
 
 void Hid_Thread::stopReportListener()
@@ -16,5 +95,66 @@ void Hid_Thread::stopReportListener()
 
 void Hid_Thread::reportListenerLoop(uint index)
 {
-    Q_UNUSED(index);
+    QByteArray path;
+    if (index < static_cast<uint>(m_deviceTable.size()))
+        path = m_deviceTable.at(static_cast<int>(index)).path2.toLocal8Bit();
+    listenerLoop(index, path);
+}
+
+void Hid_Thread::listenerLoop(uint index, const QByteArray &path)
+{
+    if (path.isEmpty()) {
+        m_listening = false;
+        return;
+    }
+    while (m_listening) {
+        HidHandle *h = openListenerPath(path);
+        if (!h) {
+            qDebug("Device removed");
+            Q_EMIT deviceRemoved();
+            const QString lost = QString::fromLocal8Bit(path);
+            QMetaObject::invokeMethod(
+                this, [this, index, lost] { forgetEventPath(index, lost); }, Qt::QueuedConnection);
+            m_listening = false;
+            return;
+        }
+        uchar report[kDpiReportLength] = {};
+        const int n = m_backend->readTimeout(h, report, kDpiReportLength, kListenerReadTimeoutMs);
+        if (n == kDpiReportLength && report[0] == kDpiReport0 && report[1] == kDpiReport1) {
+            const int stage = report[3];
+            Q_EMIT dpiStageReported(stage);
+            Q_EMIT trayMessage(QStringLiteral("Info"), dpiSwitchText(stage) + QLatin1Char(' '));
+        }
+        closeListenerHandle();
+    }
+}
+
+HidHandle *Hid_Thread::openListenerPath(const QByteArray &path)
+{
+    closeListenerHandle();
+    HidHandle *h = m_backend->open(path);
+    if (!h)
+        return nullptr;
+    m_backend->setNonBlocking(h, false);
+    m_listenerHandle = h;
+    return h;
+}
+
+void Hid_Thread::closeListenerHandle()
+{
+    if (m_listenerHandle) {
+        m_backend->close(m_listenerHandle);
+        m_listenerHandle = nullptr;
+    }
+}
+
+void Hid_Thread::forgetEventPath(uint index, const QString &path)
+{
+    // The table may have been replaced meanwhile; clear only the path that
+    // was actually lost.
+    if (index < static_cast<uint>(m_deviceTable.size())) {
+        DeviceEntry &e = m_deviceTable[static_cast<int>(index)];
+        if (e.path2 == path)
+            e.path2.clear();
+    }
 }

@@ -29,6 +29,7 @@ VirtualMouse::VirtualMouse(const DeviceEntry &identity, Clock *clock)
         for (int i = 0; i < 6; ++i)
             m_secrecyCode[i + 1] = static_cast<uchar>(m_identity.sCode.at(i).toLatin1());
     }
+    resetFirmwareLocked();
 }
 
 VirtualMouse::~VirtualMouse()
@@ -258,17 +259,26 @@ int VirtualMouse::readLocked(Handle *h, uchar *data, int length, int timeoutMs)
 {
     if (h->event) {
         if (m_events.isEmpty() && timeoutMs != 0) {
-            // Wait for a report for real (the listener must not spin), but
-            // let a virtual clock account for the time-out.
+            // Wait for a report for real (the listener must not spin). On a
+            // virtual clock the time-out is virtual time: the wait also ends
+            // once the clock passes it, and a real time-out moves the clock.
+            auto *vc = dynamic_cast<VirtualClock *>(m_clock);
             QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever
                                                   : QDeadlineTimer(timeoutMs));
+            const qint64 virtualDeadline = vc && timeoutMs > 0 ? vc->nowMs() + timeoutMs : -1;
+            constexpr int kClockPollMs = 5;
             while (m_events.isEmpty() && m_plugged && m_handles.contains(h)) {
-                if (!m_eventArrived.wait(&m_mutex, deadline))
+                if (virtualDeadline >= 0 && vc->nowMs() >= virtualDeadline)
                     break;
-            }
-            if (m_events.isEmpty() && m_plugged && timeoutMs > 0) {
-                if (auto *vc = dynamic_cast<VirtualClock *>(m_clock))
-                    vc->advance(timeoutMs);
+                QDeadlineTimer step = deadline;
+                if (vc && deadline.remainingTime() > kClockPollMs)
+                    step = QDeadlineTimer(kClockPollMs);
+                m_eventArrived.wait(&m_mutex, step);
+                if (deadline.hasExpired()) {
+                    if (m_events.isEmpty() && virtualDeadline >= 0 && vc->nowMs() < virtualDeadline)
+                        vc->advance(static_cast<int>(virtualDeadline - vc->nowMs()));
+                    break;
+                }
             }
         }
         if (!m_plugged || !m_handles.contains(h))
@@ -309,36 +319,4 @@ void VirtualMouse::close(HidHandle *h)
         delete p;
         m_eventArrived.wakeAll();
     }
-}
-
-void VirtualMouse::setAnswer(uchar code, std::initializer_list<uchar> values)
-{
-    std::memset(m_answer, 0, sizeof m_answer);
-    m_answer[0] = code;
-    int i = 1;
-    for (uchar v : values) {
-        if (i >= 7)
-            break;
-        m_answer[i++] = v;
-    }
-    m_answer[7] = commandChecksum(m_answer);
-}
-
-void VirtualMouse::runCommand(const uchar *block)
-{
-    std::memcpy(m_dataCommand, block, kBlock);
-    switch (block[0]) {
-    case 0x00: // link check: the four bytes come back unchanged
-        setAnswer(0x00, {block[1], block[2], block[3], block[4]});
-        break;
-    default:
-        std::memset(m_answer, 0, sizeof m_answer);
-        break;
-    }
-}
-
-void VirtualMouse::finishDataStage()
-{
-    m_data.append(m_dataStage.left(m_expectedData));
-    m_dataStage.clear();
 }

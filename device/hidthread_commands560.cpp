@@ -1,0 +1,114 @@
+// The commands of chip family 560: most settings live in 128-byte profile
+// images that the host reads, edits and writes back whole.
+
+#include "device/hidthread.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+constexpr int kImageSize = 128;
+constexpr int kKeyMatrixSize = 64;
+} // namespace
+
+void Hid_Thread::hid560_01H_SetKeyboardoption(uchar byte1, uchar byte2)
+{
+    // The busy messages of 01H, 03H and 0DH name the family-553 command of
+    // the same role; tools that watch the debug channel know them so.
+    sendSetNoWait("cmd Failed 03", 0x01, {byte1, byte2});
+}
+
+void Hid_Thread::hid560_02H_SetCurrentProfile(uchar profile)
+{
+    sendSetNoWait("cmd Failed 02", 0x02, {profile});
+}
+
+void Hid_Thread::hid560_03H_SetReportRate(uchar rate)
+{
+    sendRepeated560("cmd Failed 01", 0x03, rate);
+}
+
+void Hid_Thread::hid560_04H_SetCurrentDPI(uchar stage)
+{
+    sendRepeated560("cmd Failed 04", 0x04, stage);
+}
+
+void Hid_Thread::hid560_0CH_setProfile(uchar *src128, uchar profileData)
+{
+    if (!hasCommandData(src128, "hid560_0CH_setProfile"))
+        return;
+    // 0x80 is the length of the data stage.
+    sendSetWait("cmd Failed 0C", 0x0C, {profileData, 0x80}, src128, kImageSize);
+}
+
+void Hid_Thread::hid560_0DH_SetKeyMatrix(uchar *src64, uchar indexAddOne)
+{
+    if (!hasCommandData(src64, "hid560_0DH_SetKeyMatrix"))
+        return;
+    // The device takes key matrices in 128-byte stages: the 64-byte matrix
+    // padded with zeros.
+    uchar padded[kImageSize] = {};
+    std::memcpy(padded, src64, kKeyMatrixSize);
+    sendSetWait("cmd Failed 12", 0x0D, {indexAddOne, 0x80}, padded, kImageSize);
+}
+
+void Hid_Thread::hid560_0FH_SetMacroKey(uchar macroId, uchar *src128)
+{
+    if (!hasCommandData(src128, "hid560_0FH_SetMacroKey"))
+        return;
+    sendSetWait("cmd Failed 0F", 0x0F, {macroId, 0x80}, src128, kImageSize);
+}
+
+bool Hid_Thread::getKeyboardOptions560(uchar &byte1, uchar &byte2)
+{
+    if (!beginCommand("cmd Failed 81"))
+        return false;
+    fillCommand(0x81, {});
+    prefillAnswer({byte1, byte2});
+    const bool answered = hidSendGet(0);
+    byte1 = m_answer[2];
+    byte2 = m_answer[3];
+    return answered;
+}
+
+void Hid_Thread::hid560_81H_GetKeyboardoption(uchar &byte1, uchar &byte2)
+{
+    getKeyboardOptions560(byte1, byte2);
+}
+
+void Hid_Thread::hid560_82H_GetCurrentProfile(uchar &byte1)
+{
+    if (!beginCommand("cmd Failed 82"))
+        return;
+    fillCommand(0x82, {});
+    prefillAnswer({byte1});
+    hidSendGet(0);
+    byte1 = m_answer[2];
+}
+
+void Hid_Thread::hid560_84H_GetCurrentDPI(uchar &byte1, uchar &byte2)
+{
+    if (!beginCommand("cmd Failed 84"))
+        return;
+    fillCommand(0x84, {byte1});
+    prefillAnswer({byte1, byte2});
+    hidSendGet(0);
+    byte1 = m_answer[2];
+    byte2 = m_answer[3];
+}
+
+void Hid_Thread::hid560_8CH_readProfile(uchar *src128, uchar profileNo)
+{
+    if (!hasCommandData(src128, "hid560_8CH_readProfile"))
+        return;
+    if (!beginCommand("cmd Failed 8c"))
+        return;
+    fillCommand(0x8C, {profileNo});
+    prefillAnswer({});
+    // The buffer starts as the caller's image, so whatever the read stage
+    // does not deliver keeps the caller's bytes.
+    std::memcpy(m_data, src128, kImageSize);
+    hidSendGet(kImageSize);
+    std::memcpy(src128, m_data, kImageSize);
+}
