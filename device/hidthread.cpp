@@ -12,18 +12,6 @@ Hid_Thread::Hid_Thread(QObject *parent)
     : QThread(parent), m_backend(HidapiBackend::instance()), m_clock(RealClock::instance()),
       m_dpiSwitchTexts(kDpiSwitchTextCount, QStringLiteral("DPI Switch to"))
 {
-    for (int i = 0; i < 8; ++i)
-        m_dpiSwitchTexts.append(QStringLiteral("DPI Switch to"));
-}
-
-void Hid_Thread::setDpiSwitchTexts(const QStringList &texts)
-{
-    m_dpiSwitchTexts = texts;
-}
-
-QStringList Hid_Thread::dpiSwitchTexts() const
-{
-    return m_dpiSwitchTexts;
 }
 
 Hid_Thread::~Hid_Thread()

@@ -69,18 +69,6 @@ public:
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index) { m_currentIndex = index; }
 
-    // Model settings of the installation that change what commands send and
-    // which family the listener prepares; set by the bridge.
-    void setFamily560(bool family560) { m_family560 = family560; }
-    bool isFamily560() const { return m_family560; }
-    void setGunModel(bool gunModel) { m_gunModel = gunModel; }
-    bool isGunModel() const { return m_gunModel; }
-
-    // The eight texts of the DPI-switch balloon, replaced by the language
-    // strings.
-    void setDpiSwitchTexts(const QStringList &texts);
-    QStringList dpiSwitchTexts() const;
-
     bool isLinkFree() const { return m_linkFree; }
     bool isListening() const { return m_listening; }
     // True while a listener task is still running on the pool (it ends
@@ -131,13 +119,6 @@ public:
     uchar *commandReport() { return m_command; }
     uchar *answerReport() { return m_answer; }
     uchar *dataBuffer() { return m_data; }
-
-Q_SIGNALS:
-    // Emitted by the report listener from its pool thread, so receivers on
-    // the GUI thread get them queued, in the order they happened.
-    void dpiStageReported(int stage);
-    void trayMessage(const QString &title, const QString &text);
-    void deviceRemoved();
 
 public Q_SLOTS:
     // Marks the link free at once (after detection has connected a device).
@@ -217,9 +198,6 @@ private:
     void processGuiEvents();
 
     QObject *m_ownerWindow = nullptr;
-    bool m_family560 = false;
-    bool m_gunModel = false;
-    QStringList m_dpiSwitchTexts;
     HidBackend *m_backend;
     Clock *m_clock;
     QList<DeviceEntry> m_deviceTable;
