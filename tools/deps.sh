@@ -10,7 +10,7 @@ packages=(
     qml6-module-qttest qml6-module-qtquick-controls qml6-module-qtquick-templates
     libgl-dev libhidapi-dev libudev-dev libx11-dev libxi-dev
     xvfb xauth xdotool
-    libglib2.0-bin gsettings-desktop-schemas
+    libglib2.0-bin libglib2.0-dev gsettings-desktop-schemas
 )
 
 missing=()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+// System-wide pointer settings of the user's session (not the mouse's own
+// memory). Values are given in the Windows units: pointer speed 1..20 (10 is
+// the default), double-click time in milliseconds, wheel lines per notch
+// (1000 meaning one screen). Each function applies the value at once and keeps
+// it in the user's stored settings, and returns false when the platform has no
+// such setting or refused the value; the reason goes to the debug channel.
+//
+// Linux: GSettings schema org.gnome.desktop.peripherals.mouse; GNOME has no
+// wheel-lines setting. Windows: SystemParametersInfoW.
+namespace PointerSettings {
+
+bool setPointerSpeed(uint speed);
+bool setDoubleClickTime(uint milliseconds);
+bool setWheelScrollLines(uint lines);
+
+} // namespace PointerSettings
