@@ -101,6 +101,8 @@ private slots:
     void dataStage_data();
     void dataStage();
     void getAnswer();
+    void readStage_data();
+    void readStage();
     void scrambledEntry();
     void unplugBetweenCommands();
     void failureReleasesToken_data();
@@ -180,6 +182,59 @@ void TestTransport::getAnswer()
     QVERIFY(rig.clock.pauses().isEmpty());
     QVERIFY(rig.hid.isLinkFree());
     QCOMPARE(rig.backend.openHandles(), 0);
+}
+
+void TestTransport::readStage_data()
+{
+    QTest::addColumn<int>("reportLength");
+    QTest::addColumn<int>("readLength");
+    QTest::addColumn<int>("reports");
+
+    QTest::newRow("128 bytes from 32-byte reports") << 32 << 128 << 4;
+    QTest::newRow("128 bytes from 64-byte reports") << 64 << 128 << 2;
+    QTest::newRow("40 bytes from 32-byte reports") << 32 << 40 << 2;
+    QTest::newRow("16 bytes from one 32-byte report") << 32 << 16 << 1;
+}
+
+void TestTransport::readStage()
+{
+    QFETCH(int, reportLength);
+    QFETCH(int, readLength);
+    QFETCH(int, reports);
+
+    Rig rig(identity(reportLength));
+    rig.mouse.setFamily(VirtualMouse::Family::F560);
+    // Profile image 2 is written first, so that every byte read back is
+    // told apart from every other.
+    QVERIFY(rig.prepare(hex("0c0280")));
+    rig.fillData(128);
+    QVERIFY(rig.hid.hidSend(128, true));
+    const QByteArray image = rig.mouse.profileImage(2);
+    QCOMPARE(image, output(0, 128, 128).mid(1));
+    rig.mouse.trace().restart();
+    rig.clock.clearPauses();
+    const int opens = rig.backend.opens();
+
+    QVERIFY(rig.prepare(hex("8c02")));
+    rig.fillData(0);
+    QVERIFY(rig.hid.hidSendGet(readLength));
+
+    // Input reports carry no report id; the device sends whole reports.
+    QStringList wire{"0 > feature 00 8c 02 00 00 00 00 00 71",
+                     "0 < feature 00 8c 02 00 00 00 00 00 71"};
+    for (int r = 0; r < reports; ++r)
+        wire << line(0, "< input", image.mid(r * reportLength, reportLength));
+    QCOMPARE(rig.mouse.trace().lines(), wire);
+    QByteArray expected = image.left(readLength);
+    expected.append(QByteArray(Hid_Thread::kDataBufferSize - readLength, char(0xee)));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(rig.hid.dataBuffer()),
+                        Hid_Thread::kDataBufferSize)
+                 .toHex(' '),
+             expected.toHex(' '));
+    QVERIFY(rig.clock.pauses().isEmpty());
+    QCOMPARE(rig.backend.opens() - opens, 2 + reports);
+    QCOMPARE(rig.backend.openHandles(), 0);
+    QVERIFY(rig.hid.isLinkFree());
 }
 
 void TestTransport::scrambledEntry()
@@ -287,9 +342,10 @@ void TestTransport::failureReleasesToken()
     QFETCH(QString, message);
 
     Rig rig(identity(reportLength));
+    rig.mouse.setFamily(VirtualMouse::Family::F560);
     rig.mouse.setFault(VirtualMouse::Fault(fault));
     rig.hid.setCurrentIndex(index);
-    QVERIFY(rig.prepare(get ? hex("8c01") : hex("130180")));
+    QVERIFY(rig.prepare(get ? hex("8c01") : hex("0c0180")));
     QVERIFY(!rig.hid.isLinkFree());
     rig.fillData(length);
     if (!message.isEmpty())
