@@ -201,12 +201,14 @@ bool Hid_Thread::hidSendGet(int readLength)
         std::fill(report.begin(), report.end(), 0);
         const int got =
             m_backend->readTimeout(h, report.data(), reportLength + 1, kReadStageTimeoutMs);
-        if (got <= 0) {
+        const int n = qMin(chunk, readLength - offset);
+        // A report shorter than the bytes it has to carry fails the transfer:
+        // the missing bytes would otherwise pass for zeros the device sent.
+        if (got < n) {
             closeCommandHandle();
             releaseLink();
             return false;
         }
-        const int n = qMin(chunk, readLength - offset);
         std::memcpy(m_data + offset, report.data(), static_cast<size_t>(n));
     }
     closeCommandHandle();

@@ -307,6 +307,8 @@ void TestTransport::failureReleasesToken_data()
     const int none = int(VirtualMouse::Fault::None);
     QTest::newRow("no answer") << int(VirtualMouse::Fault::NoAnswer) << 32 << 0 << true << 0 << ""
                                << 2 << false << 0;
+    QTest::newRow("short read") << int(VirtualMouse::Fault::ShortRead) << 32 << 0 << true << 128
+                                << "" << 3 << false << 0;
     QTest::newRow("read never comes")
         << int(VirtualMouse::Fault::ReadNeverComes) << 32 << 0 << true << 32 << "" << 3 << false
         << int(Hid_Thread::kReadStageTimeoutMs);
