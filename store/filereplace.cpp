@@ -1,0 +1,54 @@
+#include "store/filereplace.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool replaceFileWithCopy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qDebug() << "Copy of" << source << "to" << target
+                 << "failed: cannot read the source:" << in.errorString()
+                 << "- the target is left as it was";
+        return false;
+    }
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) {
+        // Copying a file onto itself leaves it as it is.
+        return true;
+    }
+    QDir().mkpath(QFileInfo(target).absolutePath());
+
+    // QSaveFile writes a temporary file beside the target, syncs it and
+    // renames it over the target only on commit().
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        qDebug() << "Copy of" << source << "to" << target
+                 << "failed: cannot write:" << out.errorString()
+                 << "- the target is left as it was";
+        return false;
+    }
+    constexpr qint64 kChunk = 64 * 1024;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(chunk) != chunk.size())
+            break;
+    }
+    if (in.error() != QFileDevice::NoError || out.error() != QFileDevice::NoError) {
+        qDebug() << "Copy of" << source << "to" << target << "failed:"
+                 << (in.error() != QFileDevice::NoError ? in.errorString() : out.errorString())
+                 << "- the target is left as it was";
+        return false; // an uncommitted save file removes its temporary file
+    }
+    if (!out.commit()) {
+        qDebug() << "Copy of" << source << "to" << target
+                 << "failed: cannot replace the target:" << out.errorString()
+                 << "- the target is left as it was";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,99 @@
+// Gun presets in modules/gun/gunData.bin, and the per-profile gun accessors.
+// The gun file ships with the program and is never created here.
+#include "store/settingsstore.h"
+
+#include "store/inivalue.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+const QString kGunGroup = QStringLiteral("gunData/");
+// Fields of a preset record: name, key, period, x, y, times.
+constexpr int kPresetFields = 6;
+
+} // namespace
+
+void SettingsStore::mouseSaveGundata(const QVariant &index, const QVariantList &src6)
+{
+    if (!QFile::exists(gunDataPath()))
+        return;
+    if (src6.size() < kPresetFields) {
+        qDebug() << "Gun preset" << index << "refused: it needs" << kPresetFields << "values, got"
+                 << src6.size();
+        return;
+    }
+    QSettings file(gunDataPath(), QSettings::IniFormat);
+    file.setValue(kGunGroup + index.toString(), toStorable(src6.mid(0, kPresetFields)));
+    writeAndSync(file);
+}
+
+void SettingsStore::modifyGundata(const QVariant &modifyType, const QVariantList &src6)
+{
+    if (!QFile::exists(gunDataPath()))
+        return;
+    const int type = modifyType.toInt();
+    if (type == 0) {
+        if (src6.isEmpty()) {
+            qDebug() << "Gun preset removal refused: no name given";
+            return;
+        }
+        QSettings file(gunDataPath(), QSettings::IniFormat);
+        file.remove(kGunGroup + src6.at(0).toString());
+        writeAndSync(file);
+    } else if (type == 1) {
+        if (src6.size() < kPresetFields + 1) {
+            qDebug() << "Gun preset re-keying refused: it needs" << kPresetFields + 1
+                     << "values, got" << src6.size();
+            return;
+        }
+        QSettings file(gunDataPath(), QSettings::IniFormat);
+        file.remove(kGunGroup + src6.at(kPresetFields).toString());
+        file.setValue(kGunGroup + src6.at(0).toString(),
+                      toStorable(src6.mid(1, kPresetFields - 1)));
+        writeAndSync(file);
+    }
+}
+
+QVariantList SettingsStore::getGunData(const QVariant &name) const
+{
+    if (!QFile::exists(gunDataPath()))
+        return {};
+    QSettings file(gunDataPath(), QSettings::IniFormat);
+    return toTextList(file.value(kGunGroup + name.toString(), 0));
+}
+
+QStringList SettingsStore::getGunDataKey() const
+{
+    if (!QFile::exists(gunDataPath()))
+        return {};
+    QSettings file(gunDataPath(), QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("gunData"));
+    return file.childKeys();
+}
+
+QVariant SettingsStore::getXYSensitive(const QVariant &index) const
+{
+    const QVariant v = current().value(QStringLiteral("XYSensitive/") + index.toString());
+    return v.isValid() ? asReadBack(v) : QVariant(4);
+}
+
+void SettingsStore::setXYSensitive(const QVariant &index, const QVariant &xyData)
+{
+    current().setValue(QStringLiteral("XYSensitive/") + index.toString(), toStorable(xyData));
+    writeAndSync(current());
+}
+
+QVariant SettingsStore::getselectGun(const QVariant &index) const
+{
+    const QVariant v = current().value(QStringLiteral("selectGun/") + index.toString());
+    return v.isValid() ? asReadBack(v) : QVariant(QString());
+}
+
+void SettingsStore::setSelectGun(const QVariant &index, const QVariant &xyData)
+{
+    current().setValue(QStringLiteral("selectGun/") + index.toString(), toStorable(xyData));
+    writeAndSync(current());
+}

@@ -1,0 +1,82 @@
+#include "store/inivalue.h"
+
+#include <QJSValue>
+#include <QStringList>
+
+bool textToBool(const QVariant &value)
+{
+    if (!value.isValid())
+        return false;
+    const QString text = value.toString();
+    return !(text.isEmpty() || text == QLatin1String("0") ||
+             text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+QVariantList toTextList(const QVariant &value)
+{
+    QVariantList out;
+    if (value.metaType().id() == QMetaType::QStringList) {
+        const QStringList items = value.toStringList();
+        out.reserve(items.size());
+        for (const QString &item : items)
+            out.append(item);
+    } else if (value.metaType().id() == QMetaType::QVariantList) {
+        const QVariantList items = value.toList();
+        out.reserve(items.size());
+        for (const QVariant &item : items)
+            out.append(item.toString());
+    }
+    return out;
+}
+
+namespace {
+
+QVariant unwrapScript(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
+
+bool isList(const QVariant &value)
+{
+    const int id = value.metaType().id();
+    return id == QMetaType::QVariantList || id == QMetaType::QStringList;
+}
+
+QStringList itemTexts(const QVariant &list)
+{
+    if (list.metaType().id() == QMetaType::QStringList)
+        return list.toStringList();
+    QStringList out;
+    const QVariantList items = list.toList();
+    out.reserve(items.size());
+    for (const QVariant &item : items)
+        out.append(unwrapScript(item).toString());
+    return out;
+}
+
+} // namespace
+
+QVariant toStorable(const QVariant &value)
+{
+    const QVariant plain = unwrapScript(value);
+    if (isList(plain))
+        return itemTexts(plain);
+    return plain;
+}
+
+QVariant asReadBack(const QVariant &value)
+{
+    if (!value.isValid())
+        return value;
+    if (isList(value)) {
+        const QStringList items = itemTexts(value);
+        if (items.isEmpty())
+            return {};
+        if (items.size() == 1)
+            return items.first();
+        return items;
+    }
+    return value.toString();
+}

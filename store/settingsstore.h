@@ -1,0 +1,155 @@
+#pragma once
+
+#include "store/filedialog.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+class QSettings;
+
+// The settings store: the application configuration, the factory profile,
+// the ten profiles, the name lists, the macro files, the gun presets and the
+// language files, all INI files under <root>/modules/.
+//
+// It owns one long-lived settings object per configuration and profile file
+// and opens the other files per call. Every change that should last is on
+// disk when the operation returns: long-lived objects are synced after each
+// write, so nothing waits for the event loop and nothing is lost when the
+// process ends without running it.
+//
+// The bridge object publishes these operations to QML and forwards to them;
+// their parameter and result types are those QML calls with.
+class SettingsStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Number of profile files p1.bin ... p10.bin.
+    static constexpr int kProfileCount = 10;
+    // Profiles the macro clean-up looks at (the ones the interface offers).
+    static constexpr int kInterfaceProfileCount = 6;
+    // Buttons of a key matrix.
+    static constexpr int kKeyCount = 16;
+    // Bounds on counts read from files, so a corrupt or hostile file cannot
+    // make a read loop for ages or fill the memory.
+    static constexpr int kMaxMacroActions = 10000;
+    static constexpr int kMaxLangStrings = 4096;
+    // Entry appended to a one-entry name list: a one-item list would be
+    // stored like a plain text and read back as text, not as a list.
+    static const QString kNameListSentinel;
+
+    // rootDir holds modules/; the program passes its own directory.
+    explicit SettingsStore(const QString &rootDir, QObject *parent = nullptr);
+    ~SettingsStore() override;
+
+    QString rootDir() const { return m_root; }
+    QString apConfigPath() const;
+    QString apConfigFactoryPath() const;
+    QString profilePath(int profile) const;
+    QString factoryProfilePath() const;
+    QString nameListPath() const;
+    QString macroDir() const;
+    QString macroPath(const QString &name) const;
+    QString gunDataPath() const;
+    QString langPath(const QString &langCode) const;
+
+    // Model values read once at construction from the configuration; a later
+    // resetApconfig does not change them.
+    QString icType() const { return m_icType; }
+    bool isColorful() const { return m_isColorful; }
+    bool isGun() const { return m_isGun; }
+    bool is55328() const { return m_is55328; }
+    bool isFamily560() const { return m_icType == QLatin1String("560"); }
+
+    int currentProfile() const { return m_currentProfile; }
+
+    // Open and save dialogs of the imports and exports; tests answer them.
+    void setFileDialog(FileDialogFn dialog) { m_fileDialog = std::move(dialog); }
+
+    // Texts shown when the mouse reports a DPI stage change; refilled from
+    // the language group "other".
+    QStringList dpiSwitchTexts() const { return m_dpiSwitchTexts; }
+
+    // Writes every pending change of the long-lived settings objects.
+    void flush();
+
+    // Application configuration.
+    QVariant getGlobalData(const QVariant &key) const;
+    void setGlobalData(const QVariant &key, const QVariant &tmpdata);
+    void resetApconfig();
+
+    // Profiles and keyed access to the current one.
+    void setCurrentProfile(int profile);
+    QVariant getData(const QVariant &key, bool isRecovery) const;
+    QVariantList getDataList(const QVariant &key, bool isRecovery) const;
+    void setData(const QVariant &key, const QVariant &data);
+    void setDataList(const QVariant &key, const QVariantList &datalist);
+    void saveProfile(int profile);
+    bool loadProfile(int profile);
+    void resetProfile(int profile);
+    void copyProfile(int destprofile, int srcprofile);
+
+    // Name lists.
+    QVariant updataNameList(const QVariant &type, const QStringList &nameList);
+    QVariantList getNameList(const QVariant &type) const;
+
+    // Macro files.
+    QVariant createMacroIni(const QVariant &name, const QVariant &macroIndex);
+    QVariant saveMacroIni(const QVariant &name, const QStringList &macros, const QVariant &repeat);
+    QStringList loadMacroIni(const QVariant &name) const;
+    QVariant deleteMacroIni(const QVariant &name);
+    QVariant modifyMacroNameUpdateProfile(const QVariant &oldname, const QVariant &newname);
+    void deleteMacroUpdateProfile(const QVariant &macroName);
+    bool loadMacroFile(const QVariant &macroFileName);
+    void saveMacroFile(const QVariant &macroFileName);
+
+    // Gun presets and the per-profile gun accessors.
+    void mouseSaveGundata(const QVariant &index, const QVariantList &src6);
+    void modifyGundata(const QVariant &modifyType, const QVariantList &src6);
+    QVariantList getGunData(const QVariant &name) const;
+    QStringList getGunDataKey() const;
+    QVariant getXYSensitive(const QVariant &index) const;
+    void setXYSensitive(const QVariant &index, const QVariant &xyData);
+    QVariant getselectGun(const QVariant &index) const;
+    void setSelectGun(const QVariant &index, const QVariant &xyData);
+
+    // Language strings.
+    QStringList getLangStrings(const QString &typeStr, const QString &langCode);
+
+signals:
+    // Emitted when getLangStrings of the group "other" refilled the DPI-switch
+    // texts; carries all eight.
+    void dpiSwitchTextsChanged(const QStringList &texts);
+
+private:
+    QSettings &current() const;
+    QSettings &profile(int n) const;
+    static bool isProfileNumber(int profile);
+    // Replaces profile n's file with a copy of source, keeping the old file
+    // and its settings object when the copy fails.
+    bool replaceProfileFile(int n, const QString &source);
+    QString askFile(FileDialogMode mode, const QString &filter) const;
+    void writeAndSync(QSettings &settings) const;
+
+    QString m_root;
+    FileDialogFn m_fileDialog;
+
+    // Kept in the order the configuration is read at construction.
+    bool m_isColorful = false;
+    bool m_isGun = false;
+    QString m_icType;
+    bool m_is55328 = false;
+
+    std::unique_ptr<QSettings> m_apConfig;
+    std::unique_ptr<QSettings> m_defaultProfile;
+    std::vector<std::unique_ptr<QSettings>> m_profiles;
+    int m_currentProfile = 0;
+
+    QStringList m_dpiSwitchTexts;
+};

@@ -1,0 +1,235 @@
+#include "store/settingsstore.h"
+#include "storefixture.h"
+
+#include <QTest>
+
+namespace {
+
+QString profileFile(int n)
+{
+    return QStringLiteral("setting/p%1.bin").arg(n + 1);
+}
+
+// Marks each profile file so a test can tell which one went where.
+void markProfiles(StoreFixture &fx)
+{
+    for (int n = 0; n < SettingsStore::kProfileCount; ++n)
+        fx.write(profileFile(n), "[mouse]\nreportRate=" + QByteArray::number(n) + "\n");
+}
+
+} // namespace
+
+class TstProfiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textForm_data()
+    {
+        QTest::addColumn<QVariantList>("list");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QVariant>("dataRead");
+        QTest::addColumn<QVariantList>("listRead");
+        QTest::newRow("eight numbers")
+            << QVariantList{400, 800, 1600, 3200, 4000, 5000, 6000, 7000}
+            << QByteArray("key=400, 800, 1600, 3200, 4000, 5000, 6000, 7000")
+            << QVariant(QStringList{"400", "800", "1600", "3200", "4000", "5000", "6000", "7000"})
+            << QVariantList{"400", "800", "1600", "3200", "4000", "5000", "6000", "7000"};
+        QTest::newRow("one item is plain text")
+            << QVariantList{QStringLiteral("Solo")} << QByteArray("key=Solo")
+            << QVariant(QStringLiteral("Solo")) << QVariantList{};
+        QTest::newRow("empty list")
+            << QVariantList{} << QByteArray("key=@Invalid()") << QVariant() << QVariantList{};
+        QTest::newRow("comma is quoted")
+            << QVariantList{QStringLiteral("1,A"), QStringLiteral("x")}
+            << QByteArray("key=\"1,A\", x") << QVariant(QStringList{"1,A", "x"})
+            << QVariantList{"1,A", "x"};
+    }
+    void textForm()
+    {
+        QFETCH(QVariantList, list);
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.setDataList(QStringLiteral("mouse/key"), list);
+        QFETCH(QByteArray, line);
+        QVERIFY2(fx.read(profileFile(0)).contains("\n" + line + "\n"),
+                 fx.read(profileFile(0)).constData());
+        QTEST(store.getData(QStringLiteral("mouse/key"), false), "dataRead");
+        QTEST(store.getDataList(QStringLiteral("mouse/key"), false), "listRead");
+    }
+
+    void plainTextIsNoList()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.setData(QStringLiteral("mouseMacroKey/3"), QStringLiteral("Macro_0"));
+        QCOMPARE(store.getData(QStringLiteral("mouseMacroKey/3"), false).toString(),
+                 QStringLiteral("Macro_0"));
+        QVERIFY(store.getDataList(QStringLiteral("mouseMacroKey/3"), false).isEmpty());
+        QVERIFY(!store.getData(QStringLiteral("mouse/absent"), false).isValid());
+    }
+
+    void currentProfileAndRecoveryReads()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.setCurrentProfile(2);
+        store.setData(QStringLiteral("mouse/reportRate"), 1);
+        QVERIFY(fx.read(profileFile(2)).contains("reportRate=1\n"));
+        QVERIFY(fx.read(profileFile(0)).contains("reportRate=3\n"));
+        QCOMPARE(store.getData(QStringLiteral("mouse/reportRate"), false).toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(store.getData(QStringLiteral("mouse/reportRate"), true).toString(),
+                 QStringLiteral("3"));
+        QCOMPARE(store.getDataList(QStringLiteral("mouseKeyMatrix/0"), true),
+                 (QVariantList{"0", "0", "240", "0"}));
+    }
+
+    void profileNumbersOutsideTheRangeAreRefused()
+    {
+        StoreFixture fx;
+        markProfiles(fx);
+        SettingsStore store(fx.root());
+        store.setCurrentProfile(1);
+        store.setCurrentProfile(10);
+        store.setCurrentProfile(-1);
+        QCOMPARE(store.currentProfile(), 1);
+        int asked = 0;
+        store.setFileDialog([&](const FileDialogRequest &) {
+            ++asked;
+            return fx.path(profileFile(0));
+        });
+        store.resetProfile(10);
+        store.copyProfile(-1, 0);
+        store.copyProfile(0, 12);
+        QVERIFY(!store.loadProfile(10));
+        store.saveProfile(-3);
+        QCOMPARE(asked, 0);
+        for (int n = 0; n < SettingsStore::kProfileCount; ++n)
+            QCOMPARE(fx.read(profileFile(n)),
+                     "[mouse]\nreportRate=" + QByteArray::number(n) + "\n");
+    }
+
+    void importAsksForAProfileFile()
+    {
+        StoreFixture fx;
+        markProfiles(fx);
+        fx.write(QStringLiteral("export.pf"), "[mouse]\nreportRate=2\ncurrentDpiCount=7\n");
+        SettingsStore store(fx.root());
+        store.setCurrentProfile(3);
+        FileDialogRequest seen;
+        store.setFileDialog([&](const FileDialogRequest &r) {
+            seen = r;
+            return fx.path(QStringLiteral("export.pf"));
+        });
+        QVERIFY(store.loadProfile(3));
+        QCOMPARE(seen.mode, FileDialogMode::Open);
+        QCOMPARE(seen.caption, QStringLiteral("Open File"));
+        QCOMPARE(seen.filter, QStringLiteral("Profile(*.pf)"));
+        QCOMPARE(seen.directory, desktopFolder());
+        QCOMPARE(fx.read(profileFile(3)), fx.read(QStringLiteral("export.pf")));
+        QCOMPARE(store.getData(QStringLiteral("mouse/currentDpiCount"), false).toString(),
+                 QStringLiteral("7"));
+        QCOMPARE(store.currentProfile(), 3);
+    }
+
+    void importCancelledOrFailingKeepsFiles_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("unreadable file") << QStringLiteral("/nonexistent/dir/x.pf");
+    }
+    void importCancelledOrFailingKeepsFiles()
+    {
+        QFETCH(QString, answer);
+        StoreFixture fx;
+        markProfiles(fx);
+        SettingsStore store(fx.root());
+        store.setFileDialog([&](const FileDialogRequest &) { return answer; });
+        QVERIFY(!store.loadProfile(0));
+        for (int n = 0; n < SettingsStore::kProfileCount; ++n)
+            QCOMPARE(fx.read(profileFile(n)),
+                     "[mouse]\nreportRate=" + QByteArray::number(n) + "\n");
+        QCOMPARE(store.getData(QStringLiteral("mouse/reportRate"), false).toString(),
+                 QStringLiteral("0"));
+    }
+
+    void exportReplacesAnExistingFile()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.setData(QStringLiteral("mouse/scrollRate"), 1000);
+        fx.write(QStringLiteral("out.pf"), QByteArray(5000, 'z'));
+        FileDialogRequest seen;
+        store.setFileDialog([&](const FileDialogRequest &r) {
+            seen = r;
+            return fx.path(QStringLiteral("out.pf"));
+        });
+        store.saveProfile(0);
+        QCOMPARE(seen.mode, FileDialogMode::Save);
+        QCOMPARE(seen.caption, QStringLiteral("Save File"));
+        QCOMPARE(seen.filter, QStringLiteral("Profile(*.pf)"));
+        QCOMPARE(fx.read(QStringLiteral("out.pf")), fx.read(profileFile(0)));
+        QVERIFY(fx.read(QStringLiteral("out.pf")).contains("scrollRate=1000"));
+    }
+
+    void copyProfile_data()
+    {
+        QTest::addColumn<int>("dest");
+        QTest::addColumn<int>("src");
+        QTest::newRow("0 from 3") << 0 << 3;
+        QTest::newRow("4 from 1") << 4 << 1;
+        QTest::newRow("same profile") << 5 << 5;
+    }
+    void copyProfile()
+    {
+        QFETCH(int, dest);
+        QFETCH(int, src);
+        StoreFixture fx;
+        markProfiles(fx);
+        SettingsStore store(fx.root());
+        store.copyProfile(dest, src);
+        for (int n = 0; n < SettingsStore::kProfileCount; ++n) {
+            const int expected = n == dest ? src : n;
+            QCOMPARE(fx.read(profileFile(n)),
+                     "[mouse]\nreportRate=" + QByteArray::number(expected) + "\n");
+        }
+        store.setCurrentProfile(dest);
+        QCOMPARE(store.getData(QStringLiteral("mouse/reportRate"), false).toInt(), src);
+        // The replaced profile keeps its number: writes go to its own file.
+        store.setData(QStringLiteral("mouse/dpiCount"), 6);
+        QVERIFY(fx.read(profileFile(dest)).contains("dpiCount=6"));
+        QVERIFY(!fx.read(profileFile(src)).contains("dpiCount") || src == dest);
+    }
+
+    void resetRestoresFactoryProfile()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.setCurrentProfile(1);
+        store.setData(QStringLiteral("mouse/reportRate"), 0);
+        store.setData(QStringLiteral("mouseMacroKey/2"), QStringLiteral("Macro_1"));
+        store.resetProfile(1);
+        QCOMPARE(fx.read(profileFile(1)), fx.read(QStringLiteral("setting/pD.bin")));
+        QCOMPARE(store.getData(QStringLiteral("mouse/reportRate"), false).toString(),
+                 QStringLiteral("3"));
+        QVERIFY(!store.getData(QStringLiteral("mouseMacroKey/2"), false).isValid());
+    }
+
+    void resetWithoutFactoryProfileKeepsProfile()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.setCurrentProfile(1);
+        store.setData(QStringLiteral("mouse/reportRate"), 0);
+        const QByteArray before = fx.read(profileFile(1));
+        QVERIFY(QFile::remove(fx.path(QStringLiteral("setting/pD.bin"))));
+        store.resetProfile(1);
+        QCOMPARE(fx.read(profileFile(1)), before);
+        QCOMPARE(store.getData(QStringLiteral("mouse/reportRate"), false).toString(),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstProfiles)
+#include "tst_profiles.moc"

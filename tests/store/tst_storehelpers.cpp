@@ -1,0 +1,127 @@
+#include "store/filereplace.h"
+#include "store/inivalue.h"
+#include "store/safename.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstStoreHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textToBool_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("true") << QVariant(QStringLiteral("true")) << true;
+        QTest::newRow("any text") << QVariant(QStringLiteral("yes")) << true;
+        QTest::newRow("1") << QVariant(QStringLiteral("1")) << true;
+        QTest::newRow("empty") << QVariant(QString()) << false;
+        QTest::newRow("0") << QVariant(QStringLiteral("0")) << false;
+        QTest::newRow("FaLsE") << QVariant(QStringLiteral("FaLsE")) << false;
+        QTest::newRow("absent") << QVariant() << false;
+    }
+    void textToBool()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, expected);
+        QCOMPARE(::textToBool(value), expected);
+    }
+
+    void toTextList_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariantList>("expected");
+        QTest::newRow("text list")
+            << QVariant(QStringList{QStringLiteral("1"), QStringLiteral("a")})
+            << QVariantList{QStringLiteral("1"), QStringLiteral("a")};
+        QTest::newRow("variant list") << QVariant(QVariantList{1, 2})
+                                      << QVariantList{QStringLiteral("1"), QStringLiteral("2")};
+        QTest::newRow("plain text") << QVariant(QStringLiteral("1, 2")) << QVariantList{};
+        QTest::newRow("number") << QVariant(0) << QVariantList{};
+        QTest::newRow("absent") << QVariant() << QVariantList{};
+    }
+    void toTextList()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariantList, expected);
+        QCOMPARE(::toTextList(value), expected);
+    }
+
+    void safeBaseName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("plain") << QStringLiteral("Macro_0") << true;
+        QTest::newRow("chinese and blanks") << QStringLiteral("宏 一") << true;
+        QTest::newRow("dots inside a word") << QStringLiteral("v1.2") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("slash") << QStringLiteral("a/b") << false;
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
+        QTest::newRow("parent") << QStringLiteral("..") << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false;
+        QTest::newRow("climbing") << QStringLiteral("../../etc/passwd") << false;
+        QTest::newRow("newline") << QStringLiteral("a\nb") << false;
+        QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))
+                             << false;
+        QTest::newRow("too long") << QString(300, QLatin1Char('m')) << false;
+    }
+    void safeBaseName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, safe);
+        QCOMPARE(isSafeBaseName(name, "Test"), safe);
+    }
+
+    void replaceCopiesAndLeavesNoTemporaryFile()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("src"));
+        const QString dst = dir.filePath(QStringLiteral("dst"));
+        writeFile(src, QByteArray(100000, 'n'));
+        writeFile(dst, "old content that is longer than nothing");
+        QVERIFY(replaceFileWithCopy(src, dst));
+        QCOMPARE(readFile(dst), QByteArray(100000, 'n'));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("dst"), QStringLiteral("src")}));
+    }
+
+    void replaceWithMissingSourceKeepsTarget()
+    {
+        QTemporaryDir dir;
+        const QString dst = dir.filePath(QStringLiteral("dst"));
+        writeFile(dst, "keep me");
+        QVERIFY(!replaceFileWithCopy(dir.filePath(QStringLiteral("absent")), dst));
+        QCOMPARE(readFile(dst), QByteArray("keep me"));
+    }
+
+    void replaceIntoAMissingFolderCreatesIt()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("src"));
+        const QString dst = dir.filePath(QStringLiteral("sub/dst"));
+        writeFile(src, "x");
+        QVERIFY(replaceFileWithCopy(src, dst));
+        QCOMPARE(readFile(dst), QByteArray("x"));
+    }
+
+private:
+    static void writeFile(const QString &path, const QByteArray &data)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStoreHelpers)
+#include "tst_storehelpers.moc"
