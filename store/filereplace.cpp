@@ -1,5 +1,6 @@
 #include "store/filereplace.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,9 @@ bool replaceFileWithCopy(const QString &source, const QString &target)
         return true;
     }
     QDir().mkpath(QFileInfo(target).absolutePath());
+
+    const QFileInfo before(target);
+    const QDateTime oldTime = before.exists() ? before.lastModified() : QDateTime();
 
     // QSaveFile writes a temporary file beside the target, syncs it and
     // renames it over the target only on commit().
@@ -50,5 +54,12 @@ bool replaceFileWithCopy(const QString &source, const QString &target)
                  << "- the target is left as it was";
         return false;
     }
+    // Settings readers skip re-reading a file whose size and modification
+    // time (in milliseconds) look unchanged; a copy of the same size made
+    // within the same millisecond must still be seen as new.
+    QFile written(target);
+    if (oldTime.isValid() && QFileInfo(target).lastModified() <= oldTime &&
+        written.open(QIODevice::ReadWrite))
+        written.setFileTime(oldTime.addMSecs(1), QFileDevice::FileModificationTime);
     return true;
 }

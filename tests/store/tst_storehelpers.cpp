@@ -2,8 +2,11 @@
 #include "store/inivalue.h"
 #include "store/safename.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +110,27 @@ private slots:
         writeFile(src, "x");
         QVERIFY(replaceFileWithCopy(src, dst));
         QCOMPARE(readFile(dst), QByteArray("x"));
+    }
+
+    void replacedSameSizeFileReadsAnew()
+    {
+        // Settings readers cache a file by size and modification time: a
+        // replacement must move the time forward even when the clock has not.
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("src.ini"));
+        const QString dst = dir.filePath(QStringLiteral("dst.ini"));
+        writeFile(src, "[a]\nb=2\n");
+        writeFile(dst, "[a]\nb=1\n");
+        const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
+        {
+            QFile f(dst);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(later, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QSettings(dst, QSettings::IniFormat).value("a/b").toString(), QStringLiteral("1"));
+        QVERIFY(replaceFileWithCopy(src, dst));
+        QVERIFY(QFileInfo(dst).lastModified() > later);
+        QCOMPARE(QSettings(dst, QSettings::IniFormat).value("a/b").toString(), QStringLiteral("2"));
     }
 
 private:
