@@ -74,6 +74,8 @@ public:
     // True while a listener task is still running on the pool (it ends
     // within one read after the listening flag is cleared).
     bool isListenerRunning() const { return m_listenerFuture.isRunning(); }
+    // The task of the listener started last.
+    QFuture<void> listenerFuture() const { return m_listenerFuture; }
 
     // Model settings the commands depend on, set from the installation
     // settings (mouse/icType == "560", mouse/isGun) once they are read.
