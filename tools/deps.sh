@@ -10,6 +10,7 @@ packages=(
     qml6-module-qttest qml6-module-qtquick-controls qml6-module-qtquick-templates
     libgl-dev libhidapi-dev libudev-dev libx11-dev libxi-dev
     xvfb xauth xdotool
+    linux-libc-dev x11proto-dev # key capture: input key names, XInput2 headers
     libglib2.0-bin libglib2.0-dev gsettings-desktop-schemas
 )
 
