@@ -20,11 +20,34 @@ namespace {
 constexpr int kXKeyCodeOffset = 8;
 constexpr int kEvdevLeftAlt = 56;
 
-// Xlib ends the process when a connection breaks, unless this handler
-// returns. Losing the X server must only end the capture.
+// Xlib ends the process when a connection breaks: first through the global
+// I/O error handler, then through the connection's exit handler. For the
+// capture's own connections both return instead, so that losing the X server
+// only ends the capture; other connections keep the handler they had.
+QList<Display *> g_ownDisplays;
+XIOErrorHandler g_previousIOErrorHandler = nullptr;
+
+int onIOError(Display *display)
+{
+    if (g_ownDisplays.contains(display) || !g_previousIOErrorHandler)
+        return 0;
+    return g_previousIOErrorHandler(display);
+}
+
 void onConnectionBroken(Display *, void *flag)
 {
     *static_cast<bool *>(flag) = true;
+}
+
+void adoptDisplay(Display *display, bool *lostFlag)
+{
+    if (g_ownDisplays.isEmpty()) {
+        XIOErrorHandler previous = XSetIOErrorHandler(onIOError);
+        if (previous != onIOError)
+            g_previousIOErrorHandler = previous;
+    }
+    g_ownDisplays.append(display);
+    XSetIOErrorExitHandler(display, onConnectionBroken, lostFlag);
 }
 
 } // namespace
@@ -63,7 +86,7 @@ bool X11InputObserver::start()
         return false;
     }
     m_lost = false;
-    XSetIOErrorExitHandler(display, onConnectionBroken, &m_lost);
+    adoptDisplay(display, &m_lost);
 
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     if (m_kind == Keyboard) {
@@ -98,6 +121,7 @@ void X11InputObserver::stop()
     m_notifier = nullptr;
     if (m_display) {
         XCloseDisplay(m_display);
+        g_ownDisplays.removeOne(m_display);
         m_display = nullptr;
     }
 }
