@@ -3,9 +3,9 @@
 #include "keys/hookmessages.h"
 #include "keys/keycodes.h"
 
-// The constructor, the destructor, installHooks(), removeHooks(),
-// hooksInstalled() and setMessageFilter() belong to the platform layer
-// (platform/linux, platform/win), which owns the hook handles.
+// The constructor, the destructor, installHooks(), removeHooks() and
+// hooksInstalled() belong to the platform layer (platform/linux,
+// platform/win), which owns the hook handles.
 
 bool CaptureHook::initialise(bool layoutFlag)
 {
@@ -24,14 +24,6 @@ void CaptureHook::setMouseCallback(MouseCallback callback, void *context)
 {
     m_mouseCallback = callback;
     m_mouseContext = context;
-}
-
-bool CaptureHook::filterCopyData(const CopyDataDescriptor &data)
-{
-    if (!m_filterCallback)
-        return false;
-    m_filterCallback(data, m_filterContext);
-    return true;
 }
 
 bool CaptureHook::keyboardProc(int hookCode, quint32 message, quint32 scanCode, quint32 flags)

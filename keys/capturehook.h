@@ -7,18 +7,6 @@
 #include <array>
 #include <memory>
 
-class QCoreApplication;
-
-// What a copy-data message carries: an identifier, a byte count and a pointer
-// to the bytes. The Windows message filter fills it from the message; nothing
-// produces it on other platforms.
-struct CopyDataDescriptor
-{
-    quintptr dwData = 0;
-    quint32 cbData = 0;
-    const void *lpData = nullptr;
-};
-
 // System-wide key and mouse-button capture for button assignment and macro
 // recording. It observes only: every event goes on to the rest of the desktop
 // unchanged.
@@ -38,8 +26,6 @@ public:
     // left of or above the primary screen is negative and arrives here as its
     // 32-bit two's complement, which is how the interface receives it.
     using MouseCallback = void (*)(int button, bool pressed, quint32 x, quint32 y, void *context);
-    // Called for a copy-data message; the message then counts as handled.
-    using MessageFilterCallback = void (*)(const CopyDataDescriptor &data, void *context);
 
     CaptureHook();
     ~CaptureHook(); // removes the hooks
@@ -62,12 +48,6 @@ public:
     // calls (the key state array is still kept up to date).
     void setKeyboardCallback(KeyboardCallback callback, void *context);
     void setMouseCallback(MouseCallback callback, void *context);
-    // Stores the copy-data handler and, where the platform has copy-data
-    // messages (Windows), installs the program's native event filter on app.
-    void setMessageFilter(MessageFilterCallback callback, QCoreApplication *app, void *context);
-    // Runs the registered copy-data handler. False when none is registered,
-    // true (handled) otherwise, whatever the handler did.
-    bool filterCopyData(const CopyDataDescriptor &data);
 
     // Keyboard procedure. Turns one hook event into at most one callback.
     // Returns true when the event changed a key's state (the callback, if
@@ -98,6 +78,4 @@ private:
     void *m_keyboardContext = nullptr;
     MouseCallback m_mouseCallback = nullptr;
     void *m_mouseContext = nullptr;
-    MessageFilterCallback m_filterCallback = nullptr;
-    void *m_filterContext = nullptr;
 };

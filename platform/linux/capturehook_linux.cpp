@@ -44,13 +44,3 @@ bool CaptureHook::hooksInstalled() const
     return m_platform->keyboard && m_platform->keyboard->isRunning() && m_platform->mouse &&
            m_platform->mouse->isRunning();
 }
-
-void CaptureHook::setMessageFilter(MessageFilterCallback callback, QCoreApplication *app,
-                                   void *context)
-{
-    // X11 has no copy-data messages, so no native filter is installed here;
-    // the handler is kept for filterCopyData().
-    Q_UNUSED(app);
-    m_filterCallback = callback;
-    m_filterContext = context;
-}

@@ -1,12 +1,8 @@
 // The hook handles of the capture on Windows: the low-level keyboard and mouse
-// hooks, and the native event filter that hands copy-data messages on.
+// hooks.
 #include "keys/capturehook.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QDebug>
-#include <QPointer>
 
 #include <windows.h>
 
@@ -34,39 +30,12 @@ LRESULT CALLBACK mouseHookProc(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-class CopyDataFilter : public QAbstractNativeEventFilter
-{
-public:
-    explicit CopyDataFilter(CaptureHook &hook) : m_hook(hook) {}
-
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override
-    {
-        if (eventType != "windows_generic_MSG" && eventType != "windows_dispatcher_MSG")
-            return false;
-        const MSG *msg = static_cast<const MSG *>(message);
-        if (msg->message != WM_COPYDATA || msg->lParam == 0)
-            return false;
-        const auto *cds = reinterpret_cast<const COPYDATASTRUCT *>(msg->lParam);
-        const CopyDataDescriptor data{quintptr(cds->dwData), quint32(cds->cbData), cds->lpData};
-        if (!m_hook.filterCopyData(data))
-            return false;
-        if (result)
-            *result = 1;
-        return true;
-    }
-
-private:
-    CaptureHook &m_hook;
-};
-
 } // namespace
 
 struct CaptureHook::Platform
 {
     HHOOK keyboard = nullptr;
     HHOOK mouse = nullptr;
-    QPointer<QCoreApplication> filterApp; // may go before the capture object
-    std::unique_ptr<CopyDataFilter> filter;
 };
 
 CaptureHook::CaptureHook() : m_platform(std::make_unique<Platform>()) {}
@@ -74,8 +43,6 @@ CaptureHook::CaptureHook() : m_platform(std::make_unique<Platform>()) {}
 CaptureHook::~CaptureHook()
 {
     removeHooks();
-    if (m_platform->filterApp && m_platform->filter)
-        m_platform->filterApp->removeNativeEventFilter(m_platform->filter.get());
 }
 
 bool CaptureHook::installHooks()
@@ -109,19 +76,4 @@ void CaptureHook::removeHooks()
 bool CaptureHook::hooksInstalled() const
 {
     return m_platform->keyboard && m_platform->mouse;
-}
-
-void CaptureHook::setMessageFilter(MessageFilterCallback callback, QCoreApplication *app,
-                                   void *context)
-{
-    m_filterCallback = callback;
-    m_filterContext = context;
-    if (!app || m_platform->filterApp == app)
-        return;
-    if (m_platform->filterApp && m_platform->filter)
-        m_platform->filterApp->removeNativeEventFilter(m_platform->filter.get());
-    if (!m_platform->filter)
-        m_platform->filter = std::make_unique<CopyDataFilter>(*this);
-    app->installNativeEventFilter(m_platform->filter.get());
-    m_platform->filterApp = app;
 }

@@ -51,7 +51,6 @@ char *toString(const Event &e)
 Q_DECLARE_METATYPE(QList<KeyEvent>)
 Q_DECLARE_METATYPE(QList<Event>)
 
-
 class TestCaptureHook : public QObject
 {
     Q_OBJECT
@@ -64,7 +63,6 @@ private slots:
     void negativeCoordinatesArriveUnsigned();
     void noCallbackStillTracksKeyState();
     void laterRegistrationReplacesEarlier();
-    void copyDataFilter();
     void initialiseWithoutDisplay();
 
 private:
@@ -213,26 +211,6 @@ void TestCaptureHook::laterRegistrationReplacesEarlier()
     h.keyboardProc(Action, KeyDown, 0x2B, 0);
     QVERIFY(first.events.isEmpty());
     QCOMPARE(second.events, (QList<Event>{{0x31, true}}));
-}
-
-void TestCaptureHook::copyDataFilter()
-{
-    CaptureHook h;
-    const CopyDataDescriptor data{9487, 3, "abc"};
-    QVERIFY(!h.filterCopyData(data)); // nothing registered: passed on
-
-    static const CopyDataDescriptor *seen = nullptr;
-    static void *seenContext = nullptr;
-    int context = 0;
-    h.setMessageFilter(
-        [](const CopyDataDescriptor &d, void *c) {
-            seen = &d;
-            seenContext = c;
-        },
-        nullptr, &context);
-    QVERIFY(h.filterCopyData(data));
-    QCOMPARE(seen, &data);
-    QCOMPARE(seenContext, static_cast<void *>(&context));
 }
 
 void TestCaptureHook::initialiseWithoutDisplay()
