@@ -40,7 +40,7 @@ bool DemoConsole::execute(const QString &line)
         const int stage = words.at(1).toInt(&ok);
         if (!ok || stage < 0 || stage > 255)
             return false;
-        m_mouse->sendEvent(QByteArray::fromRawData("\x06\x07\x00", 3) + char(stage));
+        m_mouse->pressDpiButton(stage);
         return true;
     }
     if (words.at(0) == QLatin1String("unplug") && words.size() == 1) {

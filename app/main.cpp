@@ -30,6 +30,10 @@ std::unique_ptr<VirtualMouse> makeDemoMouse()
         return std::make_unique<VirtualMouse>(DeviceEntry(), RealClock::instance());
     }
     auto mouse = std::make_unique<VirtualMouse>(table.first(), RealClock::instance());
+    // It speaks the family the installation is set up for.
+    const bool family560 =
+        config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560");
+    mouse->setFamily(family560 ? VirtualMouse::Family::F560 : VirtualMouse::Family::F553);
     return mouse;
 }
 

@@ -1,5 +1,6 @@
 // The built program, started as a user would start it.
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,8 +96,20 @@ void TestProgram::secondStartExitsWithOne()
 
 void TestProgram::demoConnectsFromAnyWorkingDirectory()
 {
-    Running demo({QStringLiteral("--demo")});
+    QTemporaryDir traceDir;
+    const QString traceFile = traceDir.filePath(QStringLiteral("trace.txt"));
+    Running demo({QStringLiteral("--demo"), QStringLiteral("--demo-trace"), traceFile});
     QVERIFY2(demo.waitFor("Device Connect"), demo.output.constData());
+
+    // A DPI press on the virtual mouse reaches the program's listener: the
+    // trace records the event report when the program reads it.
+    demo.process.write("dpi 3\n");
+    const auto traced = [&] {
+        QFile trace(traceFile);
+        return trace.open(QIODevice::ReadOnly) && trace.readAll().contains(" < event 06 07 00 03");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(traced(), 10000);
+    QCOMPARE(demo.process.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void restoreOnlyWhileConnected();
     void deviceChangeBurstGivesOneCheck();
     void quitEndsTheLoopWithZero();
+    void noCheckWhileListening();
+    void removalThenNextChangeHides();
 };
 
 void TestWidget::trayIconAndMenu()
@@ -210,9 +212,51 @@ void TestWidget::deviceChangeBurstGivesOneCheck()
 void TestWidget::quitEndsTheLoopWithZero()
 {
     Fixture f;
-    QTimer::singleShot(0, &f.window, &Widget::exitSYS);
+    QTest::ignoreMessage(QtDebugMsg, "Device Connect");
+    f.window.checkDevice();
+    QVERIFY(f.window.hid().isListening());
+
+    bool listeningAtQuit = true;
+    QTimer::singleShot(0, &f.window, [&] {
+        f.window.exitSYS();
+        listeningAtQuit = f.window.hid().isListening();
+    });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!f.window.hid().isListening());
+    QVERIFY(!listeningAtQuit);
+}
+
+void TestWidget::noCheckWhileListening()
+{
+    Fixture f;
+    QTest::ignoreMessage(QtDebugMsg, "Device Connect");
+    f.window.checkDevice();
+    QVERIFY(f.window.hid().isListening());
+    f.notifier->notify();
+    QVERIFY(!f.window.pollTimer().isActive());
+    f.window.hid().stopReportListener();
+}
+
+void TestWidget::removalThenNextChangeHides()
+{
+    Fixture f;
+    QTest::ignoreMessage(QtDebugMsg, "Device Connect");
+    f.window.checkDevice();
+    f.window.show();
+
+    // The listener notices the removal and stops listening, so the next
+    // device change brings a check, which finds nothing.
+    QTest::ignoreMessage(QtDebugMsg, "Device removed");
+    f.mouse.unplug();
+    QTRY_VERIFY(!f.window.hid().isListening());
+    f.notifier->notify();
+    QVERIFY(f.window.pollTimer().isActive());
+
+    QTest::ignoreMessage(QtDebugMsg, "Device DisConnect");
+    auto &timer = const_cast<QTimer &>(f.window.pollTimer());
+    QSignalSpy checks(&timer, &QTimer::timeout);
+    QVERIFY(checks.wait(5000));
+    QVERIFY(!f.window.isConnected());
+    QVERIFY(!f.window.isVisible());
 }
 
 QTEST_MAIN(TestWidget)
