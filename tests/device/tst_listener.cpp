@@ -50,6 +50,7 @@ private Q_SLOTS:
     void reports();
     void removal();
     void noEventInterface();
+    void dpiSwitchTexts();
     void secondStartWaitsForTheFirstTask();
 };
 
@@ -175,6 +176,19 @@ void TestListener::noEventInterface()
     rig.hid.startReportListener(0);
     QVERIFY(!rig.hid.isListening());
     QVERIFY(!rig.hid.isListenerRunning());
+}
+
+void TestListener::dpiSwitchTexts()
+{
+    Hid_Thread hid;
+    QCOMPARE(hid.dpiSwitchTexts(), QStringList(8, QStringLiteral("DPI Switch to")));
+    hid.setDpiSwitchTexts(kTexts + QStringList{"t9"});
+    QCOMPARE(hid.dpiSwitchTexts(), kTexts);
+    // A short list replaces what it has and keeps the rest.
+    QTest::ignoreMessage(
+        QtDebugMsg, "DPI switch texts: got 2 of 8 - the missing ones keep their previous text");
+    hid.setDpiSwitchTexts({"a", "b"});
+    QCOMPARE(hid.dpiSwitchTexts(), QStringList({"a", "b"}) + kTexts.mid(2));
 }
 
 void TestListener::secondStartWaitsForTheFirstTask()
