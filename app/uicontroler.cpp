@@ -1,0 +1,80 @@
+#include "app/uicontroler.h"
+
+#include "bridge/myqquickview.h"
+#include "device/hidthread.h"
+
+#include <QQmlContext>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+// Relative path on purpose: the engine resolves it to the compiled-in
+// resource, and the interface's own relative URLs resolve against it.
+const char kInterfaceSource[] = "qrc:modules/qml/main.qml";
+} // namespace
+
+Ui_Controler::Ui_Controler(QObject *parent) : QObject(parent) {}
+
+void Ui_Controler::setupWindow(QWidget *w, Hid_Thread *device)
+{
+    if (!w)
+        return;
+    if (w->objectName().isEmpty())
+        w->setObjectName(QStringLiteral("Widget"));
+    window = w;
+
+    w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    w->setWindowOpacity(1.0);
+    w->setAttribute(Qt::WA_TranslucentBackground);
+    w->setStyleSheet(QStringLiteral("background:transparent;"));
+
+    view = new myQQuickView(w);
+    view->setObjectName(QStringLiteral("ui_View"));
+    // The interface may use the context properties only in functions that
+    // run after loading (initUI, run), so loading first is safe.
+    view->setSource(QUrl(QString::fromLatin1(kInterfaceSource)));
+
+    QQmlContext *context = view->rootContext();
+    context->setContextProperty(QStringLiteral("ui_View"), view);
+    context->setContextProperty(QStringLiteral("hid"), device);
+    context->setContextProperty(QStringLiteral("ui_Ctl"), this);
+
+    w->resize(view->size());
+    w->setWindowTitle(view->getGlobalData(QStringLiteral("common/name")).toString());
+}
+
+void Ui_Controler::onMinimize()
+{
+    if (window)
+        window->showMinimized();
+}
+
+void Ui_Controler::onClose()
+{
+    // Hiding, not quitting: the program stays in the tray.
+    if (window)
+        window->setVisible(false);
+}
+
+void Ui_Controler::onXChanged(int dx)
+{
+    if (window)
+        window->move(window->x() + dx, window->y());
+}
+
+void Ui_Controler::onYChanged(int dy)
+{
+    if (window)
+        window->move(window->x(), window->y() + dy);
+}
+
+void Ui_Controler::setBusy(int busyTime)
+{
+    if (window && view)
+        view->setBusy(busyTime);
+}
+
+void Ui_Controler::setBusy()
+{
+    setBusy(0);
+}

@@ -1,0 +1,140 @@
+#include "app/uicontroler.h"
+#include "bridge/myqquickview.h"
+#include "device/hidthread.h"
+#include "tests/bridge/settingsdir.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+class TestUiControler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void setupWindow_data();
+    void setupWindow();
+    void dragMovesWindow();
+    void closeHidesAndMinimize();
+    void setBusyCallsProtectDirectly_data();
+    void setBusyCallsProtectDirectly();
+};
+
+void TestUiControler::setupWindow_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QVariant>("name"); // common/name, invalid when absent
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<QString>("expectedTitle");
+
+    QTest::newRow("unnamed window, titled") << QString() << QVariant("Q718 Setup") << "Widget"
+                                            << "Q718 Setup";
+    QTest::newRow("named window keeps its name") << "mainWindow" << QVariant("X") << "mainWindow"
+                                                 << "X";
+    QTest::newRow("no common/name: empty title")
+        << QString() << QVariant() << "Widget" << QString();
+}
+
+void TestUiControler::setupWindow()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QVariant, name);
+    QFETCH(QString, expectedName);
+    QFETCH(QString, expectedTitle);
+
+    QMap<QString, QVariant> config{{"mouse/icType", "560"}};
+    if (name.isValid())
+        config.insert("common/name", name);
+    SettingsDir dir(config);
+
+    QWidget window;
+    window.setObjectName(objectName);
+    window.setWindowTitle("before");
+    Hid_Thread device;
+    Ui_Controler controller;
+    controller.setupWindow(&window, &device);
+
+    QCOMPARE(window.objectName(), expectedName);
+    QCOMPARE(window.windowFlags(), Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    QCOMPARE(window.windowOpacity(), 1.0);
+    QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(window.styleSheet(), QStringLiteral("background:transparent;"));
+
+    myQQuickView *view = controller.quickView();
+    QVERIFY(view);
+    QCOMPARE(view->parentWidget(), &window);
+    QCOMPARE(view->objectName(), QStringLiteral("ui_View"));
+    QCOMPARE(view->source(), QUrl("qrc:modules/qml/main.qml"));
+    QCOMPARE(view->status(), QQuickWidget::Ready);
+    QVERIFY(view->rootObject());
+
+    QQmlContext *context = view->rootContext();
+    QCOMPARE(context->contextProperty("ui_View").value<QObject *>(), view);
+    QCOMPARE(context->contextProperty("hid").value<QObject *>(), &device);
+    QCOMPARE(context->contextProperty("ui_Ctl").value<QObject *>(), &controller);
+
+    QCOMPARE(view->size(), QSize(1024, 640));
+    QCOMPARE(window.size(), QSize(1024, 640));
+    QCOMPARE(window.windowTitle(), expectedTitle);
+    // Loading the interface calls none of its functions.
+    QVERIFY(recordedCalls(view->rootObject()).isEmpty());
+}
+
+void TestUiControler::dragMovesWindow()
+{
+    SettingsDir dir;
+    QWidget window;
+    Ui_Controler controller;
+    controller.setupWindow(&window);
+    window.move(200, 150);
+
+    // The interface reports a drag as the two offsets, one after the other.
+    controller.onXChanged(30);
+    controller.onYChanged(-10);
+    QCOMPARE(window.pos(), QPoint(230, 140));
+}
+
+void TestUiControler::closeHidesAndMinimize()
+{
+    SettingsDir dir;
+    QWidget window;
+    Ui_Controler controller;
+    controller.setupWindow(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    controller.onMinimize();
+    QVERIFY(window.windowState() & Qt::WindowMinimized);
+
+    controller.onClose();
+    QVERIFY(!window.isVisible());
+}
+
+void TestUiControler::setBusyCallsProtectDirectly_data()
+{
+    QTest::addColumn<int>("busyTime"); // -1: the overload without argument
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("setBusy()") << -1 << "setProtectUI(0)";
+    QTest::newRow("setBusy(1500)") << 1500 << "setProtectUI(1500)";
+}
+
+void TestUiControler::setBusyCallsProtectDirectly()
+{
+    QFETCH(int, busyTime);
+    QFETCH(QString, expected);
+
+    SettingsDir dir;
+    QWidget window;
+    Ui_Controler controller;
+    controller.setupWindow(&window);
+
+    if (busyTime < 0)
+        controller.setBusy();
+    else
+        controller.setBusy(busyTime);
+    // Direct: done before the call returns, without the event loop.
+    QCOMPARE(recordedCalls(controller.quickView()->rootObject()), QStringList{expected});
+}
+
+QTEST_MAIN(TestUiControler)
+#include "tst_uicontroler.moc"

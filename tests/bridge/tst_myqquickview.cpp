@@ -1,0 +1,280 @@
+#include "bridge/myqquickview.h"
+#include "device/hidthread.h"
+#include "tests/bridge/settingsdir.h"
+
+#include <QMetaMethod>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <thread>
+
+class TestMyQQuickView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsModelFlags_data();
+    void readsModelFlags();
+    void handsModelToDevice_data();
+    void handsModelToDevice();
+    void publishedOperations_data();
+    void publishedOperations();
+    void startCallsAreQueuedInOrder();
+    void directCalls_data();
+    void directCalls();
+    void currentDpiFromListenerThreadRunsOnGuiThread();
+    void clearHidBusyFreesLink();
+
+private:
+    // A view with the stand-in interface loaded, as the controller builds it.
+    static void load(myQQuickView &view)
+    {
+        view.setSource(QUrl("qrc:modules/qml/main.qml"));
+        QVERIFY(view.rootObject());
+    }
+};
+
+void TestMyQQuickView::readsModelFlags_data()
+{
+    QTest::addColumn<QVariantMap>("config");
+    QTest::addColumn<bool>("colorful");
+    QTest::addColumn<bool>("gun");
+    QTest::addColumn<QString>("icType");
+    QTest::addColumn<bool>("v55328");
+
+    QTest::newRow("no file values") << QVariantMap{} << false << false << QString() << false;
+    QTest::newRow("560 gun colourful") << QVariantMap{{"mouse/isColorful", "true"},
+                                                      {"mouse/isGun", "true"},
+                                                      {"mouse/icType", "560"}}
+                                       << true << true << "560" << false;
+    QTest::newRow("553 55328") << QVariantMap{{"mouse/icType", "553"},
+                                              {"mouse/is55328", "true"},
+                                              {"mouse/isGun", "false"}}
+                               << false << false << "553" << true;
+}
+
+void TestMyQQuickView::readsModelFlags()
+{
+    QFETCH(QVariantMap, config);
+    QFETCH(bool, colorful);
+    QFETCH(bool, gun);
+    QFETCH(QString, icType);
+    QFETCH(bool, v55328);
+
+    SettingsDir dir(config);
+    myQQuickView view;
+    QCOMPARE(view.colorful(), colorful);
+    QCOMPARE(view.gunModel(), gun);
+    QCOMPARE(view.chipType(), icType);
+    QCOMPARE(view.variant55328(), v55328);
+    QCOMPARE(view.currentProfileIndex(), 0);
+    QVERIFY(!view.hidThread());
+}
+
+void TestMyQQuickView::handsModelToDevice_data()
+{
+    QTest::addColumn<QString>("icType");
+    QTest::addColumn<QString>("isGun");
+    QTest::addColumn<bool>("family560");
+    QTest::addColumn<bool>("gun");
+
+    QTest::newRow("560 gun") << "560"
+                             << "true" << true << true;
+    QTest::newRow("553 plain") << "553"
+                               << "false" << false << false;
+    // Only the exact text selects the 560 family.
+    QTest::newRow("5600 is not 560") << "5600"
+                                     << "true" << false << true;
+}
+
+void TestMyQQuickView::handsModelToDevice()
+{
+    QFETCH(QString, icType);
+    QFETCH(QString, isGun);
+    QFETCH(bool, family560);
+    QFETCH(bool, gun);
+
+    SettingsDir dir({{"mouse/icType", icType}, {"mouse/isGun", isGun}});
+    Hid_Thread device;
+    device.setFamily560(!family560);
+    device.setGunModel(!gun);
+    myQQuickView view;
+    view.setHid(&device);
+    QCOMPARE(view.hidThread(), &device);
+    QCOMPARE(device.isFamily560(), family560);
+    QCOMPARE(device.isGunModel(), gun);
+}
+
+// The interface calls these by name; their order, parameter types and names
+// are what the interface was written against.
+void TestMyQQuickView::publishedOperations_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<QString>("parameterNames");
+    QTest::addColumn<QString>("returnType");
+
+    const char *table[][3] = {
+        {"clearHidBusy()", "", "void"},
+        {"initUI()", "", "void"},
+        {"runUI()", "", "void"},
+        {"resetApconfig()", "", "void"},
+        {"loadMacroFile(QVariant)", "macroFileName", "bool"},
+        {"saveMacroFile(QVariant)", "macroFileName", "void"},
+        {"loadProfile(int)", "profile", "bool"},
+        {"saveProfile(int)", "profile", "void"},
+        {"resetProfile(int)", "profile", "void"},
+        {"copyProfile(int,int)", "destprofile,srcprofile", "void"},
+        {"getLangStrings(QString,QString)", "typeStr,langCode", "QStringList"},
+        {"createMacroIni(QVariant,QVariant)", "name,macroIndex", "QVariant"},
+        {"updataNameList(QVariant,QStringList)", "type,nameList", "QVariant"},
+        {"modifyMacroNameUpdateProfile(QVariant,QVariant)", "oldname,newname", "QVariant"},
+        {"deleteMacroUpdateProfile(QVariant)", "macroName", "void"},
+        {"deleteMacroIni(QVariant)", "name", "QVariant"},
+        {"getNameList(QVariant)", "type", "QVariantList"},
+        {"saveMacroIni(QVariant,QStringList,QVariant)", "name,macros,repeat", "QVariant"},
+        {"mouseSendMacroData(QVariantList,QVariant)", "macroData,macroIndex", "QVariant"},
+        {"loadMacroIni(QVariant)", "name", "QStringList"},
+        {"mouseSaveGundata(QVariant,QVariantList)", "index,src6", "void"},
+        {"mouseSendGundata(int,QVariantList)", ",", "void"},
+        {"modifyGundata(QVariant,QVariantList)", "modifyType,src6", "void"},
+        {"getGunData(QVariant)", "name", "QVariantList"},
+        {"getGunDataKey()", "", "QStringList"},
+        {"getXYSensitive(QVariant)", "index", "QVariant"},
+        {"getselectGun(QVariant)", "index", "QVariant"},
+        {"setXYSensitive(QVariant,QVariant)", "index,xyData", "void"},
+        {"setSelectGun(QVariant,QVariant)", "index,xyData", "void"},
+        {"setCurrentProfile(int)", "profile", "void"},
+        {"mouseSetKeyboardoption(uchar,uchar,uchar,uchar)", "byte1,byte2,byte3,byte4", "void"},
+        {"mouseSetReportRate(uchar)", "rate", "void"},
+        {"mouseSetCurrentDPI(uchar)", "currentDPI", "void"},
+        {"mouseResetKeyMatrix()", "", "void"},
+        {"mouseGetCurrentDPI()", "", "QVariant"},
+        {"mouseSetKeyMatrix(QVariantList,bool,QVariantList)", "src64,isSendData,otherParam",
+         "void"},
+        {"mouseSetDpi(int,QString,QVariantList)", "dpiCount,sensorType,dpiValueArray", "void"},
+        {"mouseSetRGBEffect(uchar,uchar,uchar)", "effect,option1,option2", "void"},
+        {"mouseSetRGBColor(uchar,QVariantList)", "type,src24", "void"},
+        {"mouseSetProfile(uint)", "profileNo", "void"},
+        {"mouseReadProfile(uint)", "profileNo", "void"},
+        {"mouseReadCurrentProfile()", "", "QVariant"},
+        {"mouseSwitchKeyMatrix(int)", "indexNo", "void"},
+        {"GetKeyboardoption()", "", "QVariantList"},
+        {"mouseSetCursorSpeed(uint)", "cursorSpeed", "void"},
+        {"mouseSetVerticalScrollLines(uint)", "lines", "void"},
+        {"mouseSetDoubleClickSpeed(uint)", "speed", "void"},
+        {"mouseGetKeydefine(QVariant,bool)", "index,", "QVariantList"},
+        {"openUpdateExe()", "", "void"},
+        {"getData(QVariant,bool)", "key,isRecovery", "QVariant"},
+        {"getGlobalData(QVariant)", "key", "QVariant"},
+        {"getDataList(QVariant,bool)", "key,isRecovery", "QVariantList"},
+        {"setData(QVariant,QVariant)", "key,data", "void"},
+        {"setGlobalData(QVariant,QVariant)", "key,tmpdata", "void"},
+        {"setDataList(QVariant,QVariantList)", "key,datalist", "void"},
+        {"setBusy(int)", "busyTime", "void"},
+        {"setCurrentDPI(int)", "dpiValue", "void"},
+    };
+    int index = 0;
+    for (const auto &row : table) {
+        QTest::addRow("%d %s", index, row[0]) << index << row[0] << row[1] << row[2];
+        ++index;
+    }
+}
+
+void TestMyQQuickView::publishedOperations()
+{
+    QFETCH(int, index);
+    QFETCH(QString, signature);
+    QFETCH(QString, parameterNames);
+    QFETCH(QString, returnType);
+
+    const QMetaObject &mo = myQQuickView::staticMetaObject;
+    // Exactly the published operations, nothing else, after the base's.
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 57);
+    const QMetaMethod m = mo.method(mo.methodOffset() + index);
+    QCOMPARE(QString(m.methodSignature()), signature);
+    QCOMPARE(m.methodType(), QMetaMethod::Slot);
+    QCOMPARE(m.access(), QMetaMethod::Public);
+    QCOMPARE(QString(m.parameterNames().join(',')), parameterNames);
+    QCOMPARE(QString(m.typeName()), returnType);
+}
+
+void TestMyQQuickView::startCallsAreQueuedInOrder()
+{
+    SettingsDir dir;
+    myQQuickView view;
+    load(view);
+    QObject *root = view.rootObject();
+
+    view.initUI();
+    view.detectKeyboard(true, 0x1E);
+    view.runUI();
+    view.detectMouse(false, 0xF0, 100, 200);
+    // Queued: nothing has run yet.
+    QVERIFY(recordedCalls(root).isEmpty());
+
+    QCoreApplication::processEvents();
+    QCOMPARE(recordedCalls(root), (QStringList{"initUI()", "detectKeyboard(true, 30)", "run()",
+                                               "detectMouse(false, 240, 100, 200)"}));
+}
+
+void TestMyQQuickView::directCalls_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("setBusy(0)") << "setBusy" << 0 << "setProtectUI(0)";
+    QTest::newRow("setBusy(800)") << "setBusy" << 800 << "setProtectUI(800)";
+    QTest::newRow("setCurrentDPI(3)") << "setCurrentDPI" << 3 << "setCurrentDPI(3)";
+}
+
+void TestMyQQuickView::directCalls()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+
+    SettingsDir dir;
+    myQQuickView view;
+    load(view);
+    if (operation == "setBusy")
+        view.setBusy(value);
+    else
+        view.setCurrentDPI(value);
+    QCOMPARE(recordedCalls(view.rootObject()), QStringList{expected});
+}
+
+void TestMyQQuickView::currentDpiFromListenerThreadRunsOnGuiThread()
+{
+    SettingsDir dir;
+    myQQuickView view;
+    load(view);
+    QObject *root = view.rootObject();
+
+    std::thread listener([&view] {
+        view.setCurrentDPI(2);
+        view.setCurrentDPI(5);
+    });
+    listener.join();
+    // Not run on the listener's thread ...
+    QVERIFY(recordedCalls(root).isEmpty());
+    // ... but on the GUI thread, in the reported order.
+    QCoreApplication::processEvents();
+    QCOMPARE(recordedCalls(root), (QStringList{"setCurrentDPI(2)", "setCurrentDPI(5)"}));
+    QCOMPARE(root->property("currentDpiStage").toInt(), 5);
+}
+
+void TestMyQQuickView::clearHidBusyFreesLink()
+{
+    SettingsDir dir;
+    Hid_Thread device;
+    myQQuickView view;
+    view.setHid(&device);
+    QVERIFY(device.waitLinkFree());
+    QVERIFY(!device.isLinkFree());
+    view.clearHidBusy();
+    QVERIFY(device.isLinkFree());
+}
+
+QTEST_MAIN(TestMyQQuickView)
+#include "tst_myqquickview.moc"
