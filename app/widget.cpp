@@ -1,6 +1,8 @@
 #include "app/widget.h"
 
+#include "app/uicontroler.h"
 #include "app/userevent.h"
+#include "bridge/myqquickview.h"
 #include "platform/devicechangenotifier.h"
 
 #include <QAction>
@@ -39,7 +41,11 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
 {
     m_hid.setOwnerWindow(this);
 
-    // The window controller builds the QML view inside this window.
+    // The window controller builds the QML view inside this window; the view
+    // gets the device object before anything can call into the interface.
+    m_controller = new Ui_Controler;
+    m_controller->setupWindow(this, &m_hid);
+    m_controller->quickView()->setHid(&m_hid);
 
     m_pollTimer.setInterval(kPollIntervalMs);
     m_pollTimer.setSingleShot(true);
@@ -78,6 +84,7 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
 Widget::~Widget()
 {
     m_hid.stopReportListener();
+    m_controller->deleteLater();
 }
 
 QObject *Widget::view() const
