@@ -56,10 +56,10 @@ struct CommandRig
         clock.clearPauses();
     }
 
-    QStringList linesOf(const QString &kind) const
+    QStringList linesOf(const QString &kind)
     {
         QStringList out;
-        for (const QString &l : const_cast<VirtualMouse &>(mouse).trace().lines()) {
+        for (const QString &l : mouse.trace().lines()) {
             if (l.section(QLatin1Char(' '), 2, 2) == kind)
                 out << l;
         }
