@@ -5,19 +5,14 @@
 #include "bridge/myqquickview.h"
 
 #include "device/hidthread.h"
+#include "store/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFocusEvent>
 #include <QQuickItem>
-#include <QSettings>
 #include <QThread>
-
-namespace {
-
-constexpr int kProfileFileCount = 10;
-
-} // namespace
 
 myQQuickView::myQQuickView(QWidget *parent) : QQuickWidget(parent)
 {
@@ -26,28 +21,27 @@ myQQuickView::myQQuickView(QWidget *parent) : QQuickWidget(parent)
     setClearColor(Qt::transparent);
     setAttribute(Qt::WA_AlwaysStackOnTop);
 
-    apConfig =
-        new QSettings(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
-    defaultProfile =
-        new QSettings(QStringLiteral("./modules/setting/pD.bin"), QSettings::IniFormat);
-    for (int i = 1; i <= kProfileFileCount; ++i) {
-        profiles.append(new QSettings(QStringLiteral("./modules/setting/p%1.bin").arg(i),
-                                      QSettings::IniFormat));
-    }
+    store = new SettingsStore(QDir::currentPath(), this);
+    isColorful = store->isColorful();
+    isGun = store->isGun();
+    icType = store->icType();
+    is55328 = store->is55328();
 
-    isColorful = apConfig->value(QStringLiteral("mouse/isColorful")).toBool();
-    isGun = apConfig->value(QStringLiteral("mouse/isGun")).toBool();
-    icType = apConfig->value(QStringLiteral("mouse/icType")).toString();
-    is55328 = apConfig->value(QStringLiteral("mouse/is55328")).toBool();
+    // The language group "other" refills the texts of the DPI-switch
+    // balloon, which the device object shows.
+    connect(store, &SettingsStore::dpiSwitchTextsChanged, this, [this](const QStringList &texts) {
+        if (hid)
+            hid->setDpiSwitchTexts(texts);
+    });
 }
 
-myQQuickView::~myQQuickView()
+// The store is a child of the view and goes with it, writing back whatever
+// is still pending.
+myQQuickView::~myQQuickView() = default;
+
+int myQQuickView::currentProfileIndex() const
 {
-    // The settings objects live as long as the view; deleting them here
-    // writes back whatever is still pending.
-    qDeleteAll(profiles);
-    delete defaultProfile;
-    delete apConfig;
+    return store->currentProfile();
 }
 
 void myQQuickView::setHid(Hid_Thread *device)
@@ -57,6 +51,7 @@ void myQQuickView::setHid(Hid_Thread *device)
         return;
     hid->setFamily560(isFamily560());
     hid->setGunModel(isGun);
+    hid->setDpiSwitchTexts(store->dpiSwitchTexts());
 }
 
 void myQQuickView::callRoot(const char *function, Qt::ConnectionType type, const QVariantList &args)

@@ -8,7 +8,7 @@
 #include <QVariantList>
 
 class Hid_Thread;
-class QSettings;
+class SettingsStore;
 
 // The view that shows the QML interface inside the main window, and at the
 // same time the bridge through which that interface reads and writes the
@@ -29,9 +29,9 @@ class myQQuickView : public QQuickWidget
     Q_OBJECT
 
 public:
-    // Opens the settings files under ./modules/setting/ (relative to the
-    // working directory, which start-up makes the program's own directory)
-    // and reads the model flags of the application configuration.
+    // Opens the settings files under ./modules/ (relative to the working
+    // directory, which start-up makes the program's own directory) and reads
+    // the model flags of the application configuration.
     explicit myQQuickView(QWidget *parent = nullptr);
     ~myQQuickView() override;
 
@@ -49,7 +49,9 @@ public:
     // True for the 560 command family ("560"), false for the 553 family.
     bool isFamily560() const { return icType == QLatin1String("560"); }
 
-    int currentProfileIndex() const { return currentProfile; }
+    int currentProfileIndex() const;
+    // The settings files the keyed operations read and write; owned.
+    SettingsStore *settingsStore() const { return store; }
 
     // Key and mouse capture forwarding into the interface's root functions
     // detectKeyboard and detectMouse; queued, so events captured while a
@@ -130,10 +132,10 @@ private:
     bool isGun = false;
     QString icType;
     bool is55328 = false;
-    QSettings *apConfig = nullptr;
-    QSettings *defaultProfile = nullptr;
-    QList<QSettings *> profiles;
-    int currentProfile = 0;
+    // The application configuration, the factory profile, the ten profile
+    // files and the current profile position live in the store, which the
+    // settings operations forward to.
+    SettingsStore *store = nullptr;
 
     // ---- Working buffers of the device operations ------------------------
     // (profile-image mirror of the 560 family and the like). Owned by the

@@ -1,152 +1,163 @@
 // Operations of the settings store, published to the interface through the
-// view. They forward to the store; the view keeps the open settings objects.
+// view: each one forwards to the store.
 
 #include "bridge/myqquickview.h"
 
-#include <QDebug>
-#include <QSettings>
-
-// The store's keyed access is wired in here as it lands; until then each
-// operation says so on the debug channel and changes nothing.
-#define Q718_STORE_PENDING(name) qDebug() << name ": settings store not available yet"
+#include "store/settingsstore.h"
 
 void myQQuickView::resetApconfig()
 {
-    Q718_STORE_PENDING("resetApconfig");
+    store->resetApconfig();
 }
-bool myQQuickView::loadMacroFile(QVariant)
+
+bool myQQuickView::loadMacroFile(QVariant macroFileName)
 {
-    Q718_STORE_PENDING("loadMacroFile");
-    return false;
+    return store->loadMacroFile(macroFileName);
 }
-void myQQuickView::saveMacroFile(QVariant)
+
+void myQQuickView::saveMacroFile(QVariant macroFileName)
 {
-    Q718_STORE_PENDING("saveMacroFile");
+    store->saveMacroFile(macroFileName);
 }
-bool myQQuickView::loadProfile(int)
+
+bool myQQuickView::loadProfile(int profile)
 {
-    Q718_STORE_PENDING("loadProfile");
-    return false;
+    return store->loadProfile(profile);
 }
-void myQQuickView::saveProfile(int)
+
+void myQQuickView::saveProfile(int profile)
 {
-    Q718_STORE_PENDING("saveProfile");
+    store->saveProfile(profile);
 }
-void myQQuickView::resetProfile(int)
+
+void myQQuickView::resetProfile(int profile)
 {
-    Q718_STORE_PENDING("resetProfile");
+    store->resetProfile(profile);
 }
-void myQQuickView::copyProfile(int, int)
+
+void myQQuickView::copyProfile(int destprofile, int srcprofile)
 {
-    Q718_STORE_PENDING("copyProfile");
+    store->copyProfile(destprofile, srcprofile);
 }
-QStringList myQQuickView::getLangStrings(QString, QString)
+
+QStringList myQQuickView::getLangStrings(QString typeStr, QString langCode)
 {
-    Q718_STORE_PENDING("getLangStrings");
-    return {};
+    // The group "other" also refills the device object's DPI-switch texts,
+    // through the store's dpiSwitchTextsChanged.
+    return store->getLangStrings(typeStr, langCode);
 }
-QVariant myQQuickView::createMacroIni(QVariant, QVariant)
+
+QVariant myQQuickView::createMacroIni(QVariant name, QVariant macroIndex)
 {
-    Q718_STORE_PENDING("createMacroIni");
-    return {};
+    return store->createMacroIni(name, macroIndex);
 }
-QVariant myQQuickView::updataNameList(QVariant, QStringList)
+
+QVariant myQQuickView::updataNameList(QVariant type, QStringList nameList)
 {
-    Q718_STORE_PENDING("updataNameList");
-    return {};
+    return store->updataNameList(type, nameList);
 }
-QVariant myQQuickView::modifyMacroNameUpdateProfile(QVariant, QVariant)
+
+QVariant myQQuickView::modifyMacroNameUpdateProfile(QVariant oldname, QVariant newname)
 {
-    Q718_STORE_PENDING("modifyMacroNameUpdateProfile");
-    return {};
+    return store->modifyMacroNameUpdateProfile(oldname, newname);
 }
-void myQQuickView::deleteMacroUpdateProfile(QVariant)
+
+void myQQuickView::deleteMacroUpdateProfile(QVariant macroName)
 {
-    Q718_STORE_PENDING("deleteMacroUpdateProfile");
+    store->deleteMacroUpdateProfile(macroName);
 }
-QVariant myQQuickView::deleteMacroIni(QVariant)
+
+QVariant myQQuickView::deleteMacroIni(QVariant name)
 {
-    Q718_STORE_PENDING("deleteMacroIni");
-    return {};
+    return store->deleteMacroIni(name);
 }
-QVariantList myQQuickView::getNameList(QVariant)
+
+QVariantList myQQuickView::getNameList(QVariant type)
 {
-    Q718_STORE_PENDING("getNameList");
-    return {};
+    return store->getNameList(type);
 }
-QVariant myQQuickView::saveMacroIni(QVariant, QStringList, QVariant)
+
+QVariant myQQuickView::saveMacroIni(QVariant name, QStringList macros, QVariant repeat)
 {
-    Q718_STORE_PENDING("saveMacroIni");
-    return {};
+    return store->saveMacroIni(name, macros, repeat);
 }
-QStringList myQQuickView::loadMacroIni(QVariant)
+
+QStringList myQQuickView::loadMacroIni(QVariant name)
 {
-    Q718_STORE_PENDING("loadMacroIni");
-    return {};
+    return store->loadMacroIni(name);
 }
-void myQQuickView::mouseSaveGundata(QVariant, QVariantList)
+
+void myQQuickView::mouseSaveGundata(QVariant index, QVariantList src6)
 {
-    Q718_STORE_PENDING("mouseSaveGundata");
+    store->mouseSaveGundata(index, src6);
 }
-void myQQuickView::modifyGundata(QVariant, QVariantList)
+
+void myQQuickView::modifyGundata(QVariant modifyType, QVariantList src6)
 {
-    Q718_STORE_PENDING("modifyGundata");
+    store->modifyGundata(modifyType, src6);
 }
-QVariantList myQQuickView::getGunData(QVariant)
+
+QVariantList myQQuickView::getGunData(QVariant name)
 {
-    Q718_STORE_PENDING("getGunData");
-    return {};
+    return store->getGunData(name);
 }
+
 QStringList myQQuickView::getGunDataKey()
 {
-    Q718_STORE_PENDING("getGunDataKey");
-    return {};
+    return store->getGunDataKey();
 }
-QVariant myQQuickView::getXYSensitive(QVariant)
+
+QVariant myQQuickView::getXYSensitive(QVariant index)
 {
-    Q718_STORE_PENDING("getXYSensitive");
-    return {};
+    return store->getXYSensitive(index);
 }
-QVariant myQQuickView::getselectGun(QVariant)
+
+QVariant myQQuickView::getselectGun(QVariant index)
 {
-    Q718_STORE_PENDING("getselectGun");
-    return {};
+    return store->getselectGun(index);
 }
-void myQQuickView::setXYSensitive(QVariant, QVariant)
+
+void myQQuickView::setXYSensitive(QVariant index, QVariant xyData)
 {
-    Q718_STORE_PENDING("setXYSensitive");
+    store->setXYSensitive(index, xyData);
 }
-void myQQuickView::setSelectGun(QVariant, QVariant)
+
+void myQQuickView::setSelectGun(QVariant index, QVariant xyData)
 {
-    Q718_STORE_PENDING("setSelectGun");
+    store->setSelectGun(index, xyData);
 }
+
 void myQQuickView::setCurrentProfile(int profile)
 {
-    currentProfile = profile;
+    store->setCurrentProfile(profile);
 }
-QVariant myQQuickView::getData(QVariant, bool)
+
+QVariant myQQuickView::getData(QVariant key, bool isRecovery)
 {
-    Q718_STORE_PENDING("getData");
-    return {};
+    return store->getData(key, isRecovery);
 }
+
 QVariant myQQuickView::getGlobalData(QVariant key)
 {
-    return apConfig->value(key.toString());
+    return store->getGlobalData(key);
 }
-QVariantList myQQuickView::getDataList(QVariant, bool)
+
+QVariantList myQQuickView::getDataList(QVariant key, bool isRecovery)
 {
-    Q718_STORE_PENDING("getDataList");
-    return {};
+    return store->getDataList(key, isRecovery);
 }
-void myQQuickView::setData(QVariant, QVariant)
+
+void myQQuickView::setData(QVariant key, QVariant data)
 {
-    Q718_STORE_PENDING("setData");
+    store->setData(key, data);
 }
-void myQQuickView::setGlobalData(QVariant, QVariant)
+
+void myQQuickView::setGlobalData(QVariant key, QVariant tmpdata)
 {
-    Q718_STORE_PENDING("setGlobalData");
+    store->setGlobalData(key, tmpdata);
 }
-void myQQuickView::setDataList(QVariant, QVariantList)
+
+void myQQuickView::setDataList(QVariant key, QVariantList datalist)
 {
-    Q718_STORE_PENDING("setDataList");
+    store->setDataList(key, datalist);
 }

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void directCalls();
     void currentDpiFromListenerThreadRunsOnGuiThread();
     void clearHidBusyFreesLink();
+    void languageRefillsDpiSwitchTexts_data();
+    void languageRefillsDpiSwitchTexts();
 
 private:
     // A view with the stand-in interface loaded, as the controller builds it.
@@ -274,6 +276,45 @@ void TestMyQQuickView::clearHidBusyFreesLink()
     QVERIFY(!device.isLinkFree());
     view.clearHidBusy();
     QVERIFY(device.isLinkFree());
+}
+
+void TestMyQQuickView::languageRefillsDpiSwitchTexts_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("expected");
+
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QStringLiteral("Stage %1").arg(i + 1);
+    const QStringList untouched(8, QStringLiteral("DPI Switch to"));
+
+    QTest::newRow("other, ten texts: first eight") << "other" << 10 << ten.mid(0, 8);
+    QTest::newRow("other, three texts: only three replaced")
+        << "other" << 3 << (ten.mid(0, 3) + untouched.mid(3));
+    QTest::newRow("another group leaves them") << "main" << 10 << untouched;
+}
+
+void TestMyQQuickView::languageRefillsDpiSwitchTexts()
+{
+    QFETCH(QString, group);
+    QFETCH(int, count);
+    QFETCH(QStringList, expected);
+
+    SettingsDir dir;
+    QDir(dir.path()).mkpath("modules/i18n");
+    {
+        QSettings lang(dir.path() + "/modules/i18n/en.ini", QSettings::IniFormat);
+        lang.setValue(group + "/total", count);
+        for (int i = 0; i < count; ++i)
+            lang.setValue(group + "/" + QString::number(i), QStringLiteral("Stage %1").arg(i + 1));
+    }
+    Hid_Thread device;
+    myQQuickView view;
+    view.setHid(&device);
+
+    QCOMPARE(view.getLangStrings(group, "en").size(), count);
+    QCOMPARE(device.dpiSwitchTexts(), expected);
 }
 
 QTEST_MAIN(TestMyQQuickView)
