@@ -140,5 +140,18 @@ private:
     // ---- Working buffers of the device operations ------------------------
     // (profile-image mirror of the 560 family and the like). Owned by the
     // device, transfer and key-matrix operations; kept together here.
+
+    // Mirror of the 560 family's profile images 0..4, read from the mouse when
+    // it connects and sent back whole after every change.
+    static constexpr int kProfileImageCount = 5;
+    static constexpr int kProfileImageSize = 128;
+    uchar profileImage[kProfileImageCount][kProfileImageSize] = {};
+
+    // True when a device object is set; otherwise says so for the operation.
+    bool hasDevice(const char *operation) const;
+    // Sends image p of the mirror as profile p.
+    void writeProfileImage(int p);
+    // Sends image 1 and, on gun models, images 2, 3 and 4.
+    void writeProfileImages();
     // ---- end of the device operations' buffers ---------------------------
 };
