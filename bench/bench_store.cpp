@@ -1,0 +1,87 @@
+// Measures the settings store on a temporary copy of the shipped data: what a
+// change costs now that every change is written to disk before the call
+// returns, and what the interface's start-up reads cost.
+//
+//     build/bench/bench_store [--rounds N]
+#include "store/settingsstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QDir dir(from);
+    for (const QString &f : dir.entryList(QDir::Files))
+        QFile::copy(dir.filePath(f), to + QLatin1Char('/') + f);
+    for (const QString &d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copyTree(dir.filePath(d), to + QLatin1Char('/') + d);
+}
+
+// Mean microseconds per call of op over rounds calls.
+double measure(int rounds, const std::function<void(int)> &op)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < rounds; ++i)
+        op(i);
+    return double(timer.nsecsElapsed()) / 1000.0 / rounds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int rounds = 200;
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(QStringLiteral("--rounds"));
+    if (at >= 0 && at + 1 < args.size())
+        rounds = qMax(1, args.at(at + 1).toInt());
+
+    QTemporaryDir dir;
+    for (const char *sub : {"setting", "gun", "i18n"})
+        copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/") + QLatin1String(sub),
+                 dir.path() + QStringLiteral("/modules/") + QLatin1String(sub));
+    SettingsStore store(dir.path());
+    const QStringList groups = {"main",         "keyMatrix",   "keyAssigment",  "dpiSetting",
+                                "lightControl", "macroEditor", "systemSetting", "gunControl",
+                                "profile",      "keyCode",     "other"};
+
+    QTextStream out(stdout);
+    out << "operation | mean per call (us), " << rounds << " rounds\n";
+    out << "getData (cached) | " << measure(rounds, [&](int) {
+        store.getData(QStringLiteral("mouse/dpiValueArray"), false);
+    }) << "\n";
+    out << "setData, written to disk | "
+        << measure(rounds, [&](int i) { store.setData(QStringLiteral("mouse/mouseRate"), i); })
+        << "\n";
+    out << "setDataList of 64 numbers | " << measure(rounds, [&](int i) {
+        QVariantList list;
+        for (int k = 0; k < 64; ++k)
+            list << (i + k) % 256;
+        store.setDataList(QStringLiteral("mouseKeyMatrix/0"), list);
+    }) << "\n";
+    out << "start-up language tables (11 groups) | " << measure(rounds, [&](int) {
+        for (const QString &g : groups)
+            store.getLangStrings(g, QStringLiteral("ChineseSimplified"));
+    }) << "\n";
+    out << "resetProfile | " << measure(rounds, [&](int i) { store.resetProfile(i % 6); }) << "\n";
+    out << "saveMacroIni of 100 actions | " << measure(rounds, [&](int) {
+        static bool created = store.createMacroIni(QStringLiteral("bench"), 0).toBool();
+        Q_UNUSED(created);
+        QStringList actions;
+        for (int k = 0; k < 100; ++k)
+            actions << QStringLiteral("%1,A").arg(1 + k % 2);
+        store.saveMacroIni(QStringLiteral("bench"), actions, 1);
+    }) << "\n";
+    return 0;
+}

@@ -1,0 +1,95 @@
+#include "store/settingsstore.h"
+#include "storefixture.h"
+
+#include <QSettings>
+#include <QTest>
+
+class TstGunData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storeAndReadAPreset()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.mouseSaveGundata(2, {"Rifle, long", "L-Click", 10, 0, 5, 0});
+        QVERIFY(fx.read(QStringLiteral("gun/gunData.bin"))
+                    .contains("\n2=\"Rifle, long\", L-Click, 10, 0, 5, 0\n"));
+        QCOMPARE(store.getGunData(2),
+                 (QVariantList{"Rifle, long", "L-Click", "10", "0", "5", "0"}));
+        QVERIFY(store.getGunData(9).isEmpty());
+    }
+
+    void shortRecordsAreRefused_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("store with five") << -1 << QVariantList{"n", "L-Click", 10, 0, 5};
+        QTest::newRow("re-key with six") << 1 << QVariantList{"new", "L-Click", 10, 0, 5, 0};
+        QTest::newRow("remove without name") << 0 << QVariantList{};
+        QTest::newRow("unknown type") << 2 << QVariantList{"M416", "L-Click", 1, 2, 3, 4, "AKM"};
+    }
+    void shortRecordsAreRefused()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariantList, values);
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        const QByteArray before = fx.read(QStringLiteral("gun/gunData.bin"));
+        if (type < 0)
+            store.mouseSaveGundata(1, values);
+        else
+            store.modifyGundata(type, values);
+        QCOMPARE(fx.read(QStringLiteral("gun/gunData.bin")), before);
+    }
+
+    void reKeyUnderANewName()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.mouseSaveGundata(0, {"Old", "L-Click", 9, 0, 5, 0});
+        store.modifyGundata(1, {"Old", "L-Click", 9, 0, 5, 0, "absent"});
+        store.modifyGundata(1, {"New", "L-Click", 12, 1, 7, 3, "Old"});
+        QCOMPARE(store.getGunData(QStringLiteral("New")),
+                 (QVariantList{"L-Click", "12", "1", "7", "3"}));
+        QVERIFY(store.getGunData(QStringLiteral("Old")).isEmpty());
+        // The numbered record keeps its old name until it is stored again.
+        QCOMPARE(store.getGunData(0).value(0).toString(), QStringLiteral("Old"));
+        store.modifyGundata(0, {"New"});
+        QVERIFY(store.getGunData(QStringLiteral("New")).isEmpty());
+        QCOMPARE(store.getGunDataKey(), (QStringList{"0", "1", "2", "3", "4", "5"}));
+    }
+
+    void missingFileIsNeverCreated()
+    {
+        StoreFixture fx;
+        QVERIFY(QFile::remove(fx.path(QStringLiteral("gun/gunData.bin"))));
+        SettingsStore store(fx.root());
+        store.mouseSaveGundata(2, {"n", "L-Click", 10, 0, 5, 0});
+        store.modifyGundata(1, {"New", "L-Click", 12, 1, 7, 3, "Old"});
+        QVERIFY(store.getGunData(2).isEmpty());
+        QVERIFY(store.getGunDataKey().isEmpty());
+        QVERIFY(!QFile::exists(fx.path(QStringLiteral("gun/gunData.bin"))));
+    }
+
+    void profileAccessors()
+    {
+        StoreFixture fx;
+        fx.write(QStringLiteral("setting/p4.bin"), "[mouse]\nreportRate=1\n");
+        SettingsStore store(fx.root());
+        store.setCurrentProfile(3);
+        QCOMPARE(store.getXYSensitive(0), QVariant(4));
+        QCOMPARE(store.getselectGun(1), QVariant(QString()));
+        store.setXYSensitive(0, 7);
+        store.setSelectGun(1, QStringLiteral("AKM"));
+        QSettings file(fx.path(QStringLiteral("setting/p4.bin")), QSettings::IniFormat);
+        QCOMPARE(file.value("XYSensitive/0").toString(), QStringLiteral("7"));
+        QCOMPARE(file.value("selectGun/1").toString(), QStringLiteral("AKM"));
+        QCOMPARE(store.getXYSensitive(0).toString(), QStringLiteral("7"));
+        QCOMPARE(store.getselectGun(1).toString(), QStringLiteral("AKM"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstGunData)
+#include "tst_gundata.moc"
