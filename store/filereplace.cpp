@@ -16,6 +16,11 @@ bool replaceFileWithCopy(const QString &source, const QString &target)
                  << "- the target is left as it was";
         return false;
     }
+    if (in.size() > kMaxSettingsFileBytes) {
+        qDebug() << "Copy of" << source << "to" << target << "refused: it holds" << in.size()
+                 << "bytes, more than a settings file ever does - the target is left as it was";
+        return false;
+    }
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) {
         // Copying a file onto itself leaves it as it is.
         return true;
@@ -35,14 +40,12 @@ bool replaceFileWithCopy(const QString &source, const QString &target)
         return false;
     }
     constexpr qint64 kChunk = 64 * 1024;
-    while (!in.atEnd()) {
+    bool copied = true;
+    while (copied && !in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            break;
-        if (out.write(chunk) != chunk.size())
-            break;
+        copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
-    if (in.error() != QFileDevice::NoError || out.error() != QFileDevice::NoError) {
+    if (!copied) {
         qDebug() << "Copy of" << source << "to" << target << "failed:"
                  << (in.error() != QFileDevice::NoError ? in.errorString() : out.errorString())
                  << "- the target is left as it was";

@@ -102,6 +102,21 @@ private slots:
         QCOMPARE(readFile(dst), QByteArray("keep me"));
     }
 
+    void replaceRefusesAnOversizedSource()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("huge"));
+        const QString dst = dir.filePath(QStringLiteral("dst"));
+        {
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(kMaxSettingsFileBytes + 1));
+        }
+        writeFile(dst, "keep me");
+        QVERIFY(!replaceFileWithCopy(src, dst));
+        QCOMPARE(readFile(dst), QByteArray("keep me"));
+    }
+
     void replaceIntoAMissingFolderCreatesIt()
     {
         QTemporaryDir dir;
