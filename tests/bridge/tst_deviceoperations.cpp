@@ -1,5 +1,8 @@
 #include "bridgerig.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QtTest>
 
 #include <functional>
@@ -67,6 +70,7 @@ private Q_SLOTS:
     void profileNumbersOutsideTheMirrorAreRefused();
     void readsBackWhatTheMouseAnswers_data();
     void readsBackWhatTheMouseAnswers();
+    void callsFromTheInterface();
 };
 
 void TestDeviceOperations::sendsTheRightCommand_data()
@@ -394,6 +398,26 @@ void TestDeviceOperations::readsBackWhatTheMouseAnswers()
     QCOMPARE(rig.view->mouseReadCurrentProfile(), QVariant(profile));
     // The keyboard options are read with the 553 command on both families.
     QCOMPARE(rig.view->GetKeyboardoption(), options);
+}
+
+void TestDeviceOperations::callsFromTheInterface()
+{
+    // Script numbers and arrays reach the byte and list parameters intact.
+    BridgeRig rig(family553());
+    QQmlContext *context = rig.view->engine()->rootContext();
+    context->setContextProperty("ui_View", rig.view.get());
+    QQmlExpression calls(context, nullptr,
+                         "ui_View.mouseSetDpi(4, '3360', [400, 800, 1600, 3200]);"
+                         "ui_View.mouseSetRGBEffect(4, 2, 0);"
+                         "ui_View.mouseSetRGBColor(1, [255, 0, 128.0]);"
+                         "ui_View.GetKeyboardoption().concat([ui_View.mouseGetCurrentDPI()])");
+    const QVariant result = calls.evaluate();
+    QVERIFY2(!calls.hasError(), qPrintable(calls.error().toString()));
+    QCOMPARE(rig.mouse.dpiSet().toHex(' '), QByteArray("03 07 0f 1f 80 80 80 80"));
+    QCOMPARE(rig.mouse.lightingEffect().toHex(' '), QByteArray("02 03 02"));
+    QCOMPARE(rig.mouse.zoneColors().toHex(' '),
+             (hexBytes("ff 00 80") + QByteArray(21, '\0')).toHex(' '));
+    QCOMPARE(result.toList(), (QVariantList{0, 0, 0, 0, 1}));
 }
 
 QTEST_MAIN(TestDeviceOperations)
