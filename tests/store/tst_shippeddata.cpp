@@ -1,6 +1,8 @@
 // The data files that ship beside the program must make a complete and
 // coherent installation: every key the program and the interface read is
 // there with a value of the right shape, and both languages are complete.
+#include "keys/keymatrix.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -165,6 +167,22 @@ private slots:
                      qPrintable(QString::number(k)));
         }
         QVERIFY(leftButtons >= 1);
+        // The firmware records are what the mouse holds by default: the device
+        // form of the shipped button records.
+        QVariantList host;
+        QList<QVariantList> firmware;
+        for (int k = 0; k < 16; ++k) {
+            for (const QString &v :
+                 s.value(QStringLiteral("mouseKeyMatrix/%1").arg(k)).toStringList())
+                host << v.toInt();
+            QVariantList fw;
+            for (const QString &v :
+                 s.value(QStringLiteral("mouseFwKeyMatrix/%1").arg(k)).toStringList())
+                fw << v.toInt();
+            firmware << fw;
+        }
+        const bool family560 = config.value("mouse/icType").toString() == "560";
+        QVERIFY(deviceKeyMatrix(host, family560) == keyMatrixFromLists(firmware));
         QVERIFY(isInt(s.value("XYSensitive/0"), 0, 255));
         QVERIFY(isInt(s.value("XYSensitive/1"), 0, 255));
         for (int i = 0; i < 3; ++i)
