@@ -1,7 +1,7 @@
+#include "app/capturecallbacks.h"
 #include "app/democonsole.h"
 #include "app/singleapplication.h"
 #include "app/widget.h"
-#include "bridge/myqquickview.h"
 #include "device/clock.h"
 #include "device/devicetable.h"
 #include "device/virtualmouse.h"
@@ -37,34 +37,6 @@ std::unique_ptr<VirtualMouse> makeDemoMouse()
         config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560");
     mouse->setFamily(family560 ? VirtualMouse::Family::F560 : VirtualMouse::Family::F553);
     return mouse;
-}
-
-// Key capture callbacks: queue the event to the interface's detectKeyboard /
-// detectMouse through the view of the main window given as context. Keys are
-// never written to the debug channel: that would log everything typed on the
-// desktop.
-myQQuickView *captureView(void *window)
-{
-    myQQuickView *view =
-        window ? qobject_cast<myQQuickView *>(static_cast<Widget *>(window)->view()) : nullptr;
-    static bool told = false;
-    if (!view && !told) {
-        qDebug() << "Key capture: no interface to hand the keys to, they are dropped";
-        told = true;
-    }
-    return view;
-}
-
-void forwardKey(int usbCode, bool pressed, void *window)
-{
-    if (myQQuickView *view = captureView(window))
-        view->detectKeyboard(pressed, usbCode);
-}
-
-void forwardMouse(int button, bool pressed, quint32 x, quint32 y, void *window)
-{
-    if (myQQuickView *view = captureView(window))
-        view->detectMouse(pressed, uint(button), x, y);
 }
 
 } // namespace
@@ -134,8 +106,8 @@ int main(int argc, char *argv[])
         // Without hooks (no X display) the program runs without key capture.
         CaptureHook capture;
         capture.initialise(false);
-        capture.setKeyboardCallback(forwardKey, &w);
-        capture.setMouseCallback(forwardMouse, &w);
+        capture.setKeyboardCallback(forwardCapturedKey, &w);
+        capture.setMouseCallback(forwardCapturedMouse, &w);
 
         w.showNormal();
         w.checkDevice();
