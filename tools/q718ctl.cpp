@@ -1,0 +1,230 @@
+// q718ctl: drives the mouse through the same objects as the program, without
+// a window, for scripts and tests.
+//
+// Reads one call per line from standard input,
+//     <object>.<operation> <JSON array of arguments>
+// where object is ui_View (the bridge) or hid (the device object), calls the
+// operation the way the interface's QML engine does (same name lookup, same
+// argument conversion, extra arguments dropped, missing ones an error) and
+// prints one line per call:
+//     => <result as compact JSON, null for none>
+//     !! <reason>
+// Empty lines and lines starting with # are skipped.
+//
+// Exit status: 0 when every call ran, 1 when any printed !!, 2 when no device
+// connected.
+
+#include "bridge/myqquickview.h"
+#include "device/clock.h"
+#include "device/devicetable.h"
+#include "device/hidapibackend.h"
+#include "device/hidthread.h"
+#include "device/virtualmouse.h"
+#include "tools/tracingbackend.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// One call line, run through the QML engine of the view. Returns the line to
+// print, "=> ..." or "!! ...".
+QString runCall(QQmlContext *context, const QString &line)
+{
+    static const QRegularExpression head(
+        QStringLiteral("^(ui_View|hid)\\.([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(.*))?$"));
+    const QRegularExpressionMatch m = head.match(line);
+    if (!m.hasMatch())
+        return QStringLiteral("!! not a call: expected <ui_View|hid>.<operation> <JSON array>");
+    const QString object = m.captured(1);
+    const QString operation = m.captured(2);
+    QString argsText = m.captured(3).trimmed();
+    if (argsText.isEmpty())
+        argsText = QStringLiteral("[]");
+
+    QJsonParseError parseError;
+    const QJsonDocument args = QJsonDocument::fromJson(argsText.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return QStringLiteral("!! arguments are not JSON: ") + parseError.errorString();
+    if (!args.isArray())
+        return QStringLiteral("!! arguments must be a JSON array");
+    // Reachable from QML too, but here it would pull the object away from
+    // under the rest of the script.
+    if (operation == QLatin1String("deleteLater"))
+        return QStringLiteral("!! deleteLater is refused: the object is still needed");
+
+    // The name is checked above and the arguments are re-serialised JSON, so
+    // nothing from the input is evaluated as code.
+    const QString script =
+        QStringLiteral("(function (target, name, args) {"
+                       "  var f = target[name];"
+                       "  if (typeof f !== 'function')"
+                       "    throw new Error('unknown operation ' + name);"
+                       "  var r = f.apply(target, args);"
+                       "  var text = (r === undefined) ? 'null' : JSON.stringify(r);"
+                       "  return text === undefined ? 'null' : text;"
+                       "})(%1, '%2', %3)")
+            .arg(object, operation, QString::fromUtf8(args.toJson(QJsonDocument::Compact)));
+    QQmlExpression expression(context, nullptr, script);
+    const QVariant result = expression.evaluate();
+    if (expression.hasError()) {
+        QString reason = expression.error().description();
+        if (reason.startsWith(QLatin1String("Error: ")))
+            reason.remove(0, 7);
+        return QStringLiteral("!! ") + reason;
+    }
+    return QStringLiteral("=> ") + result.toString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The view is a widget, so a GUI application is needed even here; with no
+    // display it runs on the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("q718ctl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(Q718_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs calls of the bridge (ui_View) and the device object (hid), one per line of "
+        "standard input: <object>.<operation> <JSON array of arguments>."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption rootOption(
+        QStringLiteral("root"),
+        QStringLiteral("Program directory whose modules/ is used (default: this tool's)."),
+        QStringLiteral("dir"));
+    const QCommandLineOption demoOption(QStringLiteral("demo"),
+                                        QStringLiteral("Drive the virtual mouse instead of USB."));
+    const QCommandLineOption traceOption(QStringLiteral("trace"),
+                                         QStringLiteral("Write every report exchanged to <file>."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption realTimeOption(
+        QStringLiteral("real-time"),
+        QStringLiteral("Really pause between reports (a real mouse needs this); otherwise the "
+                       "pauses only advance a virtual clock."));
+    parser.addOptions({rootOption, demoOption, traceOption, realTimeOption});
+    parser.process(app);
+
+    const QString root = parser.isSet(rootOption) ? parser.value(rootOption)
+                                                  : QCoreApplication::applicationDirPath();
+    if (!QDir::setCurrent(root)) {
+        err() << "q718ctl: cannot use " << root << " as the program directory\n";
+        return 2;
+    }
+
+    VirtualClock virtualClock;
+    Clock *clock =
+        parser.isSet(realTimeOption) ? static_cast<Clock *>(RealClock::instance()) : &virtualClock;
+
+    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
+    const bool family560 =
+        config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560");
+
+    std::unique_ptr<VirtualMouse> mouse;
+    std::unique_ptr<TracingBackend> tracer;
+    HidBackend *backend = HidapiBackend::instance();
+    WireTrace *trace = nullptr;
+    if (parser.isSet(demoOption)) {
+        // The virtual mouse takes the identity of the first device-table entry,
+        // so detection finds it as it would find the real one.
+        const QList<DeviceEntry> table = readDeviceTable(config);
+        if (table.isEmpty())
+            err() << "q718ctl: the device table is empty; the virtual mouse gets default ids\n";
+        mouse = std::make_unique<VirtualMouse>(table.value(0), clock);
+        mouse->setFamily(family560 ? VirtualMouse::Family::F560 : VirtualMouse::Family::F553);
+        backend = mouse.get();
+        trace = &mouse->trace();
+    } else if (parser.isSet(traceOption)) {
+        tracer = std::make_unique<TracingBackend>(backend, clock);
+        backend = tracer.get();
+        trace = &tracer->trace();
+    }
+    if (parser.isSet(traceOption)) {
+        trace->restart();
+        if (!trace->attachFile(parser.value(traceOption))) {
+            err() << "q718ctl: cannot write the trace to " << parser.value(traceOption) << "\n";
+            return 1;
+        }
+    }
+
+    Hid_Thread hid;
+    hid.setBackend(backend);
+    hid.setClock(clock);
+    myQQuickView view;
+    view.setHid(&hid);
+    QQmlContext *context = view.rootContext();
+    context->setContextProperty(QStringLiteral("ui_View"), &view);
+    context->setContextProperty(QStringLiteral("hid"), &hid);
+
+    // Detection and the connect sequence, less what only a window needs
+    // (tray balloon, enabling the view, starting the interface).
+    hid.loadDeviceTable(config);
+    const int index = hid.findAnsweringDevice();
+    if (index < 0) {
+        err() << "q718ctl: no device connected\n";
+        return 2;
+    }
+    view.clearHidBusy();
+    // Without a window nothing shows the DPI button's reports, so the
+    // listener is not started; the device is still told to send them, as the
+    // program does. Dropping the event path keeps the listener from running.
+    QList<DeviceEntry> table = hid.deviceTable();
+    const DeviceEntry connected = table.at(index);
+    table[index].path2.clear();
+    hid.setDeviceTable(table);
+    hid.startReportListener(static_cast<uint>(index));
+    if (view.isFamily560()) {
+        view.mouseReadProfile(0);
+        view.mouseReadProfile(1);
+        if (view.gunModel()) {
+            for (uint p = 2; p <= 4; ++p)
+                view.mouseReadProfile(p);
+        }
+    }
+    err() << "q718ctl: connected device entry " << index << ", "
+          << QStringLiteral("%1:%2")
+                 .arg(connected.vid, 4, 16, QLatin1Char('0'))
+                 .arg(connected.pid, 4, 16, QLatin1Char('0'))
+          << (mouse ? " (virtual mouse)" : "") << ", family "
+          << (view.isFamily560() ? "560" : "553") << "\n";
+    err().flush();
+
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    bool anyFailed = false;
+    QString line;
+    while (in.readLineInto(&line)) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString answer = runCall(context, line);
+        anyFailed = anyFailed || answer.startsWith(QLatin1String("!!"));
+        out << answer << "\n";
+        out.flush();
+    }
+    hid.stopReportListener();
+    return anyFailed ? 1 : 0;
+}
