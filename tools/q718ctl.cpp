@@ -209,7 +209,8 @@ int main(int argc, char *argv[])
                  .arg(connected.vid, 4, 16, QLatin1Char('0'))
                  .arg(connected.pid, 4, 16, QLatin1Char('0'))
           << (mouse ? " (virtual mouse)" : "") << ", family "
-          << (view.isFamily560() ? "560" : "553") << "\n";
+          << (view.isFamily560() ? "560" : "553")
+          << " (DPI button reports are not followed: there is no window to show them)\n";
     err().flush();
 
     QTextStream in(stdin);
