@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDebug>
 #include <QDir>
+#include <QQmlDebuggingEnabler>
 #include <QSettings>
 
 #ifdef Q_OS_WIN
@@ -43,6 +44,19 @@ std::unique_ptr<VirtualMouse> makeDemoMouse()
 
 int main(int argc, char *argv[])
 {
+    // --help and --version only print; they must work without a display.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
+            arg == "-v") {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
+
+    // The QML debugger can attach when the program is started with Qt's
+    // -qmljsdebugger argument; without it nothing listens.
+    QQmlDebuggingEnabler::enableDebugging(true);
     SingleApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("q718-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(Q718_VERSION));
@@ -98,16 +112,16 @@ int main(int argc, char *argv[])
                              &DeviceChangeNotifier::notify);
         }
 
-#ifdef Q_OS_WIN
-        CopyDataFilter copyDataFilter(&w);
-        app.installNativeEventFilter(&copyDataFilter);
-#endif
-
         // Without hooks (no X display) the program runs without key capture.
         CaptureHook capture;
         capture.initialise(false);
         capture.setKeyboardCallback(forwardCapturedKey, &w);
         capture.setMouseCallback(forwardCapturedMouse, &w);
+
+#ifdef Q_OS_WIN
+        CopyDataFilter copyDataFilter(&w);
+        app.installNativeEventFilter(&copyDataFilter);
+#endif
 
         w.showNormal();
         w.checkDevice();
