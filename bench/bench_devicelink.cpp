@@ -13,6 +13,7 @@
 
 #include "device/clock.h"
 #include "device/hidthread.h"
+#include "device/sampledevices.h"
 #include "device/virtualmouse.h"
 
 #include <QCommandLineParser>
@@ -83,15 +84,7 @@ private:
 
 DeviceEntry mouseEntry(bool encoded)
 {
-    DeviceEntry e;
-    e.type = 1;
-    e.vid = 0x1209;
-    e.pid = 0x0002;
-    e.usagePage = 0xff00;
-    e.usage = 0xff00;
-    e.usagePage2 = 0xff01;
-    e.usage2 = 0xff01;
-    e.reportLength = 32;
+    DeviceEntry e = sampleMouseEntry();
     e.isEncode = encoded;
     return e;
 }

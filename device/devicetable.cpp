@@ -31,6 +31,26 @@ quint16 readHex16(QSettings &config, const QString &key)
 
 } // namespace
 
+DeviceEntry readDeviceEntry(QSettings &config, int n)
+{
+    const QString g = QString::number(n) + QLatin1Char('/');
+    DeviceEntry e;
+    e.type = readHexInt(config, g + QStringLiteral("type"), -1);
+    e.vid = readHex16(config, g + QStringLiteral("vid"));
+    e.pid = readHex16(config, g + QStringLiteral("pid"));
+    e.usagePage = readHex16(config, g + QStringLiteral("usagePage"));
+    e.usage = readHex16(config, g + QStringLiteral("usage"));
+    e.usagePage2 = readHex16(config, g + QStringLiteral("usagePage2"));
+    e.usage2 = readHex16(config, g + QStringLiteral("usage2"));
+    e.reportLength = config.value(g + QStringLiteral("reportLength"), 32).toInt();
+    e.isEncode = config.value(g + QStringLiteral("isEncode"), false).toBool();
+    e.sCode = config.value(g + QStringLiteral("sCode"), QStringLiteral("731904")).toString();
+    if (!hasUsableReportLength(e))
+        qDebug() << "Device table: entry" << n << "has reportLength" << e.reportLength
+                 << "outside 1 ..." << kMaxReportLength << "- it will not be used for transfers";
+    return e;
+}
+
 QList<DeviceEntry> readDeviceTable(QSettings &config)
 {
     QList<DeviceEntry> table;
@@ -44,24 +64,7 @@ QList<DeviceEntry> readDeviceTable(QSettings &config)
         count = kMaxDeviceCount;
     }
 
-    for (int n = 0; n < count; ++n) {
-        const QString g = QString::number(n) + QLatin1Char('/');
-        DeviceEntry e;
-        e.type = readHexInt(config, g + QStringLiteral("type"), -1);
-        e.vid = readHex16(config, g + QStringLiteral("vid"));
-        e.pid = readHex16(config, g + QStringLiteral("pid"));
-        e.usagePage = readHex16(config, g + QStringLiteral("usagePage"));
-        e.usage = readHex16(config, g + QStringLiteral("usage"));
-        e.usagePage2 = readHex16(config, g + QStringLiteral("usagePage2"));
-        e.usage2 = readHex16(config, g + QStringLiteral("usage2"));
-        e.reportLength = config.value(g + QStringLiteral("reportLength"), 32).toInt();
-        e.isEncode = config.value(g + QStringLiteral("isEncode"), false).toBool();
-        e.sCode = config.value(g + QStringLiteral("sCode"), QStringLiteral("731904")).toString();
-        if (!hasUsableReportLength(e))
-            qDebug() << "Device table: entry" << n << "has reportLength" << e.reportLength
-                     << "outside 1 ..." << kMaxReportLength
-                     << "- it will not be used for transfers";
-        table.append(e);
-    }
+    for (int n = 0; n < count; ++n)
+        table.append(readDeviceEntry(config, n));
     return table;
 }

@@ -14,6 +14,9 @@ constexpr int kMaxDeviceCount = 256;
 // text that does not parse, or does not fit 16 bits, gives 0.
 quint16 parseHex16(const QString &text);
 
+// Reads entry n (the group named by its number) of a device table.
+DeviceEntry readDeviceEntry(QSettings &config, int n);
+
 // Reads the device table (common/deviceCount and the numbered entry groups)
 // from an open application configuration file. Both paths stay empty.
 QList<DeviceEntry> readDeviceTable(QSettings &config);

@@ -1,5 +1,6 @@
 #include "app/widget.h"
 #include "device/clock.h"
+#include "device/sampledevices.h"
 #include "device/virtualmouse.h"
 #include "platform/devicechangenotifier.h"
 
@@ -14,19 +15,6 @@
 #include <memory>
 
 namespace {
-
-DeviceEntry mouseEntry()
-{
-    DeviceEntry e;
-    e.type = 1;
-    e.vid = 0x1209;
-    e.pid = 0x0002;
-    e.usagePage = 0xff00;
-    e.usage = 0xff00;
-    e.usagePage2 = 0xff01;
-    e.usage2 = 0xff01;
-    return e;
-}
 
 // A program folder in a temporary directory, made the working directory as
 // start-up does, with a one-entry device table and the tray icon.
@@ -61,7 +49,7 @@ struct Fixture
 {
     ProgramDir program;
     VirtualClock clock;
-    VirtualMouse mouse{mouseEntry(), &clock};
+    VirtualMouse mouse{sampleMouseEntry(), &clock};
     Widget window;
     DeviceChangeNotifier *notifier = new DeviceChangeNotifier(&window);
 

@@ -1,6 +1,7 @@
 #include "device/clock.h"
 #include "device/devicetable.h"
 #include "device/hidthread.h"
+#include "device/sampledevices.h"
 #include "device/virtualmouse.h"
 #include "multibackend.h"
 
@@ -50,6 +51,7 @@ private slots:
     void matchInterfaces();
     void firstAnsweringEntryConnects_data();
     void firstAnsweringEntryConnects();
+    void compiledInSample();
 };
 
 void TestDeviceTable::entryKeys_data()
@@ -294,6 +296,30 @@ void TestDeviceTable::firstAnsweringEntryConnects()
     QCOMPARE(b.trace().lines().size(), connected == 1 ? 2 : 0);
     QVERIFY(hid.isLinkFree());
     QCOMPARE(backend.openHandles(), 0);
+}
+
+void TestDeviceTable::compiledInSample()
+{
+    // The sample keeps the count as "total" and one scrambling flag for all.
+    const QList<DeviceEntry> sample = sampleDeviceTable();
+    QCOMPARE(sample.size(), 2);
+    const DeviceEntry &keyboard = sample.at(0);
+    QCOMPARE(keyboard.type, 0);
+    QCOMPARE(keyboard.vid, quint16(0x1209));
+    QCOMPARE(keyboard.pid, quint16(0x0001));
+    QCOMPARE(keyboard.usagePage, quint16(0xff01));
+    QCOMPARE(keyboard.usage, quint16(0x0001));
+    QCOMPARE(keyboard.usagePage2, quint16(0xff02));
+    QCOMPARE(keyboard.usage2, quint16(0x0001));
+    QCOMPARE(keyboard.reportLength, 64);
+    const DeviceEntry mouse = sampleMouseEntry();
+    QCOMPARE(mouse.type, 1);
+    QCOMPARE(mouse.pid, quint16(0x0002));
+    QCOMPARE(mouse.usagePage, quint16(0xff00));
+    QCOMPARE(mouse.usage2, quint16(0xff01));
+    QCOMPARE(mouse.reportLength, 32);
+    QVERIFY(!mouse.isEncode);
+    QCOMPARE(mouse.sCode, QStringLiteral("731904"));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceTable)

@@ -1,6 +1,7 @@
 #include "device/checksum.h"
 #include "device/clock.h"
 #include "device/hidthread.h"
+#include "device/sampledevices.h"
 #include "device/virtualmouse.h"
 #include "multibackend.h"
 
@@ -13,14 +14,7 @@ namespace {
 
 DeviceEntry identity(bool isEncode, const QString &sCode)
 {
-    DeviceEntry e;
-    e.type = 1;
-    e.vid = 0x1209;
-    e.pid = 0x0002;
-    e.usagePage = 0xff00;
-    e.usage = 0xff00;
-    e.usagePage2 = 0xff01;
-    e.usage2 = 0xff01;
+    DeviceEntry e = sampleMouseEntry();
     e.isEncode = isEncode;
     e.sCode = sCode;
     return e;

@@ -1,5 +1,6 @@
 #include "device/clock.h"
 #include "device/hidthread.h"
+#include "device/sampledevices.h"
 #include "device/virtualmouse.h"
 #include "multibackend.h"
 
@@ -56,14 +57,7 @@ struct Rig
 
 DeviceEntry identity(int reportLength, bool isEncode = false)
 {
-    DeviceEntry e;
-    e.type = 1;
-    e.vid = 0x1209;
-    e.pid = 0x0002;
-    e.usagePage = 0xff00;
-    e.usage = 0xff00;
-    e.usagePage2 = 0xff01;
-    e.usage2 = 0xff01;
+    DeviceEntry e = sampleMouseEntry();
     e.reportLength = reportLength;
     e.isEncode = isEncode;
     return e;
