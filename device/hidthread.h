@@ -194,6 +194,14 @@ private:
     // The current entry, or null (with a debug message) when it cannot be
     // used for a transfer.
     DeviceEntry *currentEntry();
+    // The entry a transfer with a stage of that many bytes goes to, or null
+    // (link released) when it cannot be made.
+    DeviceEntry *beginTransfer(int stageLength, const char *stage);
+    // Opens the command interface and sends the command report, scrambled
+    // when the entry asks for it; false (link released) on failure.
+    bool sendCommandReport(const DeviceEntry &entry);
+    // Closes the command interface and releases the link; returns ok.
+    bool endTransfer(bool ok);
     HidHandle *openPath(int index, bool event);
     void closeCommandHandle();
     void releaseLink() { m_linkFree = true; }

@@ -90,42 +90,56 @@ void Hid_Thread::pauseAfterSend()
     m_clock->sleepMs(kSettleHalfMs);
 }
 
-bool Hid_Thread::hidSend(int dataLength, bool settle)
+DeviceEntry *Hid_Thread::beginTransfer(int stageLength, const char *stage)
 {
-    processGuiEvents();
-
     DeviceEntry *entry = currentEntry();
-    if (!entry || dataLength < 0 || dataLength > kDataBufferSize) {
-        if (entry)
-            qDebug() << "Transfer refused: data stage of" << dataLength << "bytes";
-        releaseLink();
-        return false;
+    if (entry && (stageLength < 0 || stageLength > kDataBufferSize)) {
+        qDebug() << "Transfer refused:" << stage << "of" << stageLength << "bytes";
+        entry = nullptr;
     }
+    if (!entry)
+        releaseLink();
+    return entry;
+}
+
+bool Hid_Thread::endTransfer(bool ok)
+{
+    closeCommandHandle();
+    releaseLink();
+    return ok;
+}
+
+bool Hid_Thread::sendCommandReport(const DeviceEntry &entry)
+{
     HidHandle *h = openHid(m_currentIndex);
     if (!h) {
         releaseLink();
         return false;
     }
-    if (entry->isEncode)
+    if (entry.isEncode)
         USBDataEncryption(m_command + 1, m_secrecyCode);
-    if (m_backend->sendFeatureReport(h, m_command, kFeatureReport) < 0) {
-        closeCommandHandle();
-        releaseLink();
+    if (m_backend->sendFeatureReport(h, m_command, kFeatureReport) < 0)
+        return endTransfer(false);
+    return true;
+}
+
+bool Hid_Thread::hidSend(int dataLength, bool settle)
+{
+    processGuiEvents();
+
+    const DeviceEntry *entry = beginTransfer(dataLength, "data stage");
+    if (!entry || !sendCommandReport(*entry))
         return false;
-    }
     if (settle)
         pauseAfterSend();
-    if (dataLength == 0) {
-        closeCommandHandle();
-        releaseLink();
-        return true;
-    }
+    if (dataLength == 0)
+        return endTransfer(true);
 
     const int reportLength = entry->reportLength;
     const int chunk = dataLength >= reportLength ? reportLength : dataLength;
     std::vector<uchar> report(static_cast<size_t>(reportLength) + 1, 0);
     for (int offset = 0; offset < dataLength; offset += chunk) {
-        h = openHid(m_currentIndex);
+        HidHandle *h = openHid(m_currentIndex);
         if (!h) {
             releaseLink();
             return false;
@@ -135,55 +149,30 @@ bool Hid_Thread::hidSend(int dataLength, bool settle)
         const int n = qMin(chunk, dataLength - offset);
         std::fill(report.begin(), report.end(), 0);
         std::memcpy(report.data() + 1, m_data + offset, static_cast<size_t>(n));
-        if (m_backend->write(h, report.data(), reportLength + 1) < 0) {
-            closeCommandHandle();
-            releaseLink();
-            return false;
-        }
+        if (m_backend->write(h, report.data(), reportLength + 1) < 0)
+            return endTransfer(false);
         m_clock->sleepMs(kChunkPauseMs);
     }
     if (settle)
         pauseAfterSend();
-    closeCommandHandle();
-    releaseLink();
-    return true;
+    return endTransfer(true);
 }
 
 bool Hid_Thread::hidSendGet(int readLength)
 {
-    DeviceEntry *entry = currentEntry();
-    if (!entry || readLength < 0 || readLength > kDataBufferSize) {
-        if (entry)
-            qDebug() << "Transfer refused: read stage of" << readLength << "bytes";
-        releaseLink();
+    const DeviceEntry *entry = beginTransfer(readLength, "read stage");
+    if (!entry || !sendCommandReport(*entry))
         return false;
-    }
     HidHandle *h = openHid(m_currentIndex);
     if (!h) {
         releaseLink();
         return false;
     }
-    if (entry->isEncode)
-        USBDataEncryption(m_command + 1, m_secrecyCode);
-    if (m_backend->sendFeatureReport(h, m_command, kFeatureReport) < 0) {
-        closeCommandHandle();
-        releaseLink();
-        return false;
-    }
-    h = openHid(m_currentIndex);
-    if (!h) {
-        releaseLink();
-        return false;
-    }
     m_answer[0] = 0x00;
-    if (m_backend->getFeatureReport(h, m_answer, kFeatureReport) < 0) {
-        closeCommandHandle();
-        releaseLink();
-        return false;
-    }
+    if (m_backend->getFeatureReport(h, m_answer, kFeatureReport) < 0)
+        return endTransfer(false);
     if (readLength == 0) {
-        closeCommandHandle();
-        releaseLink();
+        endTransfer(true);
         if (entry->isEncode)
             USBDataDecipher(m_answer + 1, m_secrecyCode);
         return true;
@@ -204,14 +193,9 @@ bool Hid_Thread::hidSendGet(int readLength)
         const int n = qMin(chunk, readLength - offset);
         // A report shorter than the bytes it has to carry fails the transfer:
         // the missing bytes would otherwise pass for zeros the device sent.
-        if (got < n) {
-            closeCommandHandle();
-            releaseLink();
-            return false;
-        }
+        if (got < n)
+            return endTransfer(false);
         std::memcpy(m_data + offset, report.data(), static_cast<size_t>(n));
     }
-    closeCommandHandle();
-    releaseLink();
-    return true;
+    return endTransfer(true);
 }
