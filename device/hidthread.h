@@ -113,6 +113,10 @@ public:
     // runs on the global thread pool and reaches the GUI only through the
     // signals below, which queued connections deliver in order.
     void startReportListener(uint index);
+    // Sets the keyboard-option bit that makes the mouse report its DPI
+    // button (the first steps of startReportListener); false when the
+    // options could not be read, and then nothing is written.
+    bool enableDpiReports();
     void stopReportListener();
     // One run of the listener on entry index, in the calling thread.
     void reportListenerLoop(uint index);

@@ -57,22 +57,7 @@ void Hid_Thread::startReportListener(uint index)
     // within one read once the flag is down.
     m_listenerFuture.waitForFinished();
 
-    // The mouse reports its DPI button only with this option bit set. When
-    // the options cannot be read, nothing is written: writing back the
-    // unread values would replace the device's options with zeros.
-    if (m_family560) {
-        uchar b1 = 0, b2 = 0;
-        if (getKeyboardOptions560(b1, b2))
-            hid560_01H_SetKeyboardoption(b1 | kReportDpiBit560, b2);
-        else
-            qDebug("Keyboard options not read; DPI reports not switched on");
-    } else {
-        uchar b1 = 0, b2 = 0, b3 = 0, b4 = 0;
-        if (getKeyboardOptions553(b1, b2, b3, b4))
-            hid553_03H_SetKeyboardoption(b1, b2, b3, b4 | kReportDpiBit553);
-        else
-            qDebug("Keyboard options not read; DPI reports not switched on");
-    }
+    enableDpiReports();
 
     QByteArray path;
     if (index < static_cast<uint>(m_deviceTable.size()))
@@ -86,6 +71,28 @@ void Hid_Thread::startReportListener(uint index)
     }
     m_listening = true;
     m_listenerFuture = QtConcurrent::run([this, index, path] { listenerLoop(index, path); });
+}
+
+bool Hid_Thread::enableDpiReports()
+{
+    // When the options cannot be read, nothing is written: writing back the
+    // unread values would replace the device's options with zeros.
+    if (m_family560) {
+        uchar b1 = 0, b2 = 0;
+        if (!getKeyboardOptions560(b1, b2)) {
+            qDebug("Keyboard options not read; DPI reports not switched on");
+            return false;
+        }
+        hid560_01H_SetKeyboardoption(b1 | kReportDpiBit560, b2);
+        return true;
+    }
+    uchar b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+    if (!getKeyboardOptions553(b1, b2, b3, b4)) {
+        qDebug("Keyboard options not read; DPI reports not switched on");
+        return false;
+    }
+    hid553_03H_SetKeyboardoption(b1, b2, b3, b4 | kReportDpiBit553);
+    return true;
 }
 
 void Hid_Thread::stopReportListener()

@@ -190,12 +190,9 @@ int main(int argc, char *argv[])
     view.clearHidBusy();
     // Without a window nothing shows the DPI button's reports, so the
     // listener is not started; the device is still told to send them, as the
-    // program does. Dropping the event path keeps the listener from running.
-    QList<DeviceEntry> table = hid.deviceTable();
-    const DeviceEntry connected = table.at(index);
-    table[index].path2.clear();
-    hid.setDeviceTable(table);
-    hid.startReportListener(static_cast<uint>(index));
+    // program does.
+    const DeviceEntry connected = hid.deviceTable().at(index);
+    hid.enableDpiReports();
     if (view.isFamily560()) {
         view.mouseReadProfile(0);
         view.mouseReadProfile(1);
