@@ -10,8 +10,22 @@
 namespace {
 // Relative path on purpose: the engine resolves it to the compiled-in
 // resource, and the interface's own relative URLs resolve against it.
-const char kInterfaceSource[] = "qrc:modules/qml/main.qml";
+QUrl &currentInterfaceSource()
+{
+    static QUrl source(QStringLiteral("qrc:modules/qml/main.qml"));
+    return source;
+}
 } // namespace
+
+QUrl Ui_Controler::interfaceSource()
+{
+    return currentInterfaceSource();
+}
+
+void Ui_Controler::setInterfaceSource(const QUrl &source)
+{
+    currentInterfaceSource() = source;
+}
 
 Ui_Controler::Ui_Controler(QObject *parent) : QObject(parent) {}
 
@@ -32,7 +46,7 @@ void Ui_Controler::setupWindow(QWidget *w, Hid_Thread *device)
     view->setObjectName(QStringLiteral("ui_View"));
     // The interface may use the context properties only in functions that
     // run after loading (initUI, run), so loading first is safe.
-    view->setSource(QUrl(QString::fromLatin1(kInterfaceSource)));
+    view->setSource(interfaceSource());
 
     QQmlContext *context = view->rootContext();
     context->setContextProperty(QStringLiteral("ui_View"), view);

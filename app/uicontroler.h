@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 class Hid_Thread;
 class QWidget;
@@ -26,6 +27,11 @@ public:
     // window's device protocol object, published to the interface as "hid"
     // (null publishes nothing usable, for tests without a device).
     void setupWindow(QWidget *window, Hid_Thread *device = nullptr);
+
+    // The interface the view loads: qrc:modules/qml/main.qml unless a test
+    // put a recording stand-in in its place before building the window.
+    static QUrl interfaceSource();
+    static void setInterfaceSource(const QUrl &source);
 
     QWidget *mainWindow() const { return window; }
     myQQuickView *quickView() const { return view; }

@@ -12,6 +12,8 @@ packages=(
     xvfb xauth xdotool
     linux-libc-dev x11proto-dev # key capture: input key names, XInput2 headers
     libglib2.0-bin libglib2.0-dev gsettings-desktop-schemas
+    librsvg2-bin # rsvg-convert renders the interface images at build time
+    fonts-wqy-microhei # the interface's Chinese texts; without a CJK font they show as boxes
 )
 
 missing=()

@@ -1,92 +1,864 @@
 import QtQuick
+import "basic"
+import "R4"
+import "common/values.js" as Values
 
-// Stand-in for the interface: a root item of the interface's size with the
-// functions the program calls into. Each call is kept in callLog as
-// "name(arg, ...)" so the order and the arguments can be checked.
+// The whole window: one 1024 by 640 canvas that holds every screen at once.
+// The program reaches it through the six root functions below; it reaches
+// the program through ui_View (settings and device), hid (one device command
+// at start) and ui_Ctl (moving, minimising and hiding the window).
 Item {
     id: root
     width: 1024
     height: 640
+    visible: false
 
-    property var callLog: []
-    property int protectTime: 0
-    property int currentDpiStage: 0
+    // ---- What the device and the configuration say ----------------------
+    property bool isPownOn: false
+    property bool isColorful: false
+    property bool isGun: true
+    property string icType: "553"
+    property bool is55328: false
+    property string language: "ChineseSimplified"
+    property string url: "https://www.talvern-kessra.example/q718"
+    property var mainLang: ["Editor", "Macro Editor", "Gun Editor", "Report Rate", "Config", "Reset",
+        "Reset factory setting", "Cancel", "OK", "System setting", "Save", "", "", "", ""]
+    property int skin_No: 1
 
-    function record(name, args) {
-        var parts = [];
-        for (var i = 0; i < args.length; ++i)
-            parts.push(String(args[i]));
-        callLog = callLog.concat([name + "(" + parts.join(", ") + ")"]);
+    // True once the start-up picture has made way for the panels.
+    property bool mainScreenUp: false
+
+    // ---- Theme shared by every screen -------------------------------------
+    readonly property string fontFamily: "微软雅黑"
+    readonly property int fontNormalSize: 12
+    readonly property int fontMiddleSize: 14
+    readonly property int fontMaxSize: 16
+    readonly property int fontMinSize: 10
+    readonly property string fontColor: "#ffffff"
+    readonly property string colorGray0: "#1a1a1a"
+    readonly property string colorGray1: "#3c3c3c"
+    readonly property string colorGray2: "#969696"
+    readonly property string colorGray3: "#d1d1d1"
+    readonly property string colorBlue: "#09347f"
+    readonly property string colorOrange: "#cf3e00"
+    readonly property string colorBlack: "#000000"
+
+    // ---- Images, one property each ----------------------------------------
+    readonly property string background: "qrc:/modules/img/background.png"
+    readonly property string titleBar: "qrc:/modules/img/titleBar.png"
+    readonly property string titleLogo: "qrc:/modules/img/titleLogo.png"
+    readonly property string powerOn: Values.imagePath("index", skin_No, "powerOn")
+    readonly property string ask: Values.imagePath("index", skin_No, "ask")
+    readonly property string askH: Values.imagePath("index", skin_No, "askH")
+    readonly property string minBtn: Values.imagePath("index", skin_No, "minBtn")
+    readonly property string minBtnH: Values.imagePath("index", skin_No, "minBtnH")
+    readonly property string closeBtn: Values.imagePath("index", skin_No, "closeBtn")
+    readonly property string closeBtnH: Values.imagePath("index", skin_No, "closeBtnH")
+    readonly property string back: Values.imagePath("index", skin_No, "back")
+    readonly property string backH: Values.imagePath("index", skin_No, "backH")
+    readonly property string sureBtn: Values.imagePath("index", skin_No, "sureBtn")
+    readonly property string dropBtn: Values.imagePath("index", skin_No, "dropBtn")
+    readonly property string dropBtnU: Values.imagePath("index", skin_No, "dropBtnU")
+    readonly property string slide: Values.imagePath("index", skin_No, "slide")
+    readonly property string checkBtn: Values.imagePath("index", skin_No, "checkBtn")
+    readonly property string mousePicture: Values.imagePath("mouse", skin_No, "mouse")
+    readonly property string colorBar: Values.imagePath("lightControl", skin_No, "colorBar")
+    readonly property string speedScale: Values.imagePath("lightControl", skin_No, "speedScale")
+    readonly property string macroKeyDelay: Values.imagePath("macros", skin_No, "macroKeyDelay")
+    readonly property string macroKeyPress: Values.imagePath("macros", skin_No, "macroKeyPress")
+    readonly property string macroKeyRelease: Values.imagePath("macros", skin_No, "macroKeyRelease")
+    readonly property string macroMousePress: Values.imagePath("macros", skin_No, "macroMousePress")
+    readonly property string macroMouseRelease: Values.imagePath("macros", skin_No, "macroMouseRelease")
+    // The gun pictures exist in the first skin only.
+    readonly property string gunTarget: Values.imagePath("gun", 1, "target")
+
+    // ---- Signals ----------------------------------------------------------
+    signal msg_KB(var isDown, var usbCode)
+    signal msg_MS(var isDown, var button, var x, var y)
+    signal emptyAreaPressed()
+
+    // ---- Root functions the program calls ---------------------------------
+    function initUI() {
+        setProtectUI(1000);
+        root.visible = true;
+        if (!isPownOn) {
+            isColorful = Values.toBool(ui_View.getGlobalData("mouse/isColorful"));
+            icType = String(ui_View.getGlobalData("mouse/icType"));
+            is55328 = Values.toBool(ui_View.getGlobalData("mouse/is55328"));
+            isGun = Values.toBool(ui_View.getGlobalData("mouse/isGun"));
+            mouseMain.keyCount = Values.toInt(ui_View.getGlobalData("mouse/keyCount"), 8);
+            language = String(ui_View.getGlobalData("common/language"));
+            var configuredUrl = String(ui_View.getGlobalData("common/url"));
+            if (configuredUrl.length > 0)
+                url = configuredUrl;
+
+            // The 560 family keeps several profiles on the mouse; the program
+            // always drives profile 1.
+            if (icType === "560") {
+                var deviceProfile = Values.toInt(ui_View.mouseReadCurrentProfile(), 0);
+                if (deviceProfile !== 1)
+                    hid.hid560_02H_SetCurrentProfile(1);
+            }
+
+            mainLang = Values.labels(ui_View.getLangStrings("main", language), mainLang);
+            keyMatrixMain.keyMatrixLang = Values.labels(ui_View.getLangStrings("keyMatrix", language), keyMatrixMain.keyMatrixLang);
+            keyAssigmentMain.keyAssigmentLang = Values.labels(ui_View.getLangStrings("keyAssigment", language), keyAssigmentMain.keyAssigmentLang);
+            dpiSettingMain.dpiSettingLang = Values.labels(ui_View.getLangStrings("dpiSetting", language), dpiSettingMain.dpiSettingLang);
+            lightControlMain.lightControlLang = Values.labels(ui_View.getLangStrings("lightControl", language), lightControlMain.lightControlLang);
+            macroEditorMain.macroEditorLang = Values.labels(ui_View.getLangStrings("macroEditor", language), macroEditorMain.macroEditorLang);
+            systemSettingMain.systemSettingLang = Values.labels(ui_View.getLangStrings("systemSetting", language), systemSettingMain.systemSettingLang);
+            gunControlMain.gunControlLang = Values.labels(ui_View.getLangStrings("gunControl", language), gunControlMain.gunControlLang);
+            profileMain.profileLang = Values.labels(ui_View.getLangStrings("profile", language), profileMain.profileLang);
+            _KeyCodeString.setKeyNames(ui_View.getLangStrings("keyCode", language));
+            // Read for the program's own DPI-switch texts; the screens use none.
+            ui_View.getLangStrings("other", language);
+
+            reportRateMain.init(false);
+            profileMain.init();
+            profileMain.profileNo = Values.toInt(ui_View.getGlobalData("mouse/profileNo"), 0);
+            upItem.profileBtn.currentSelect = profileMain.positionOf(profileMain.profileNo);
+            upItem.profileBtn.closeMenu();
+            ui_View.setCurrentProfile(profileMain.profileNo);
+
+            macroEditorMain.init();
+            gunControlMain.init();
+            keyAssigmentMain.init();
+            keyMatrixMain.init(false, false);
+            dpiSettingMain.init(false, false);
+            lightControlMain.init(false, false);
+            systemSettingMain.init(false, false);
+            isPownOn = true;
+        }
+        dpiSettingMain.currentDPI = Values.toInt(ui_View.mouseGetCurrentDPI(), 0) - 1;
     }
 
-    function initUI() { record("initUI", arguments) }
-    function run() { record("run", arguments) }
-    function setProtectUI(busyTime) {
-        protectTime = busyTime;
-        record("setProtectUI", arguments);
+    function run() {}
+
+    function setProtectUI(interval) {
+        busyIndicator.setBusy(true);
+        ui_View.setEnabled(false);
+        protectTimer.interval = (interval === undefined) ? 1000 : Math.max(0, Values.toInt(interval, 1000));
+        protectTimer.restart();
     }
+
     function setCurrentDPI(dpiValue) {
-        if (dpiValue !== 0)
-            currentDpiStage = dpiValue;
-        record("setCurrentDPI", arguments);
+        var stage = Values.toInt(dpiValue, 0);
+        if (stage !== 0)
+            dpiSettingMain.currentDPI = stage - 1;
     }
-    function detectKeyboard(isDown, usbCode) { record("detectKeyboard", arguments) }
-    function detectMouse(isDown, button, x, y) { record("detectMouse", arguments) }
 
-    Rectangle {
+    function detectKeyboard(isDown, usbCode) {
+        msg_KB(isDown, usbCode);
+    }
+
+    function detectMouse(isDown, button, x, y) {
+        msg_MS(isDown, button, x, y);
+    }
+
+    // ---- Locking the window while the mouse is busy ---------------------
+    function controlUIEnable(isEnable) {
+        busyIndicator.setBusy(!isEnable);
+        ui_View.setEnabled(isEnable);
+    }
+
+    Timer {
+        id: protectTimer
+        interval: 1000
+        repeat: false
+        onTriggered: {
+            ui_View.setEnabled(true);
+            busyIndicator.setBusy(false);
+            if (powerOnPicture.visible) {
+                powerOnPicture.visible = false;
+                root.mainScreenUp = true;
+            }
+        }
+    }
+
+    // Closes every open list of the main screen and the help menu.
+    function mainFocus() {
+        if (reportRateMain.rateList.isDrop)
+            reportRateMain.rateList.closeMenu();
+        if (dpiSettingMain.dpiSegment.isDrop)
+            dpiSettingMain.dpiSegment.closeMenu();
+        if (upItem.profileBtn.isDrop)
+            upItem.profileBtn.closeMenu();
+        if (lightControlMain.lightModel.isDrop)
+            lightControlMain.lightModel.closeMenu();
+        helpMenu.visible = false;
+    }
+
+    // Focus functions of the modal screens, each only while it is shown.
+    function modalFocus() {
+        if (macroEditorMain.visible)
+            macroEditorMain.macroEditorFocus();
+        if (profileMain.visible)
+            profileMain.profileFocus();
+        if (gunControlMain.visible)
+            gunControlMain.gunControlFocus();
+        if (lightControlMain.visible)
+            lightControlMain.lightControlFocus();
+        if (systemSettingMain.visible)
+            systemSettingMain.systemSettingFocus();
+    }
+
+    function showCentred(screen) {
+        screen.x = Values.centred(root.width, screen.width);
+        screen.y = Values.centred(root.height, screen.height);
+        screen.visible = true;
+    }
+
+    function openMacroEditor() {
+        showCentred(macroEditorMain);
+        mask.visible = true;
+        mainFocus();
+    }
+
+    function openGunEditor() {
+        gunControlMain.visible = true;
+        mask.visible = true;
+        mainFocus();
+    }
+
+    function openSystemSetting() {
+        mask.visible = true;
+        showCentred(systemSettingMain);
+    }
+
+    function openProfile() {
+        mainFocus();
+        showCentred(profileMain);
+        mask.visible = true;
+    }
+
+    function openKey(index) {
+        mouseMain.selectKey = index;
+        if (keyMatrixMain.modKeys.checkOneLeftKey())
+            return;
+        keyAssigmentMain.show(index);
+        mask.visible = true;
+        mainFocus();
+    }
+
+    // ---- Profile change, save and factory reset ---------------------------
+    function reloadScreens() {
+        keyMatrixMain.init(true, false);
+        reportRateMain.init(true);
+        dpiSettingMain.init(true, false);
+        lightControlMain.init(true, false);
+        systemSettingMain.init(true, false);
+        if (isGun) {
+            ui_View.mouseSwitchKeyMatrix(1);
+            ui_View.mouseResetKeyMatrix();
+        }
+    }
+
+    function changeProfile(tmpProfileNo) {
+        var number = Values.toInt(tmpProfileNo, -1);
+        if (number === profileMain.profileNo || number < 0)
+            return;
+        controlUIEnable(false);
+        profileMain.profileNo = number;
+        ui_View.setGlobalData("mouse/profileNo", profileMain.profileNo);
+        ui_View.setCurrentProfile(profileMain.profileNo);
+        reloadScreens();
+        controlUIEnable(true);
+    }
+
+    readonly property bool anythingPending: keyMatrixMain.isSave || dpiSettingMain.isSave || lightControlMain.isSave
+
+    function save() {
+        mainFocus();
+        if (anythingPending)
+            controlUIEnable(false);
+        if (keyMatrixMain.isSave) {
+            keyMatrixMain.isSave = false;
+            keyMatrixMain.modKeys.saveData();
+        }
+        if (dpiSettingMain.isSave) {
+            dpiSettingMain.isSave = false;
+            dpiSettingMain.saveData(true);
+        }
+        if (lightControlMain.isSave) {
+            lightControlMain.isSave = false;
+            lightControlMain.saveData(true, 0);
+        }
+        controlUIEnable(true);
+    }
+
+    function openFactoryReset() {
+        mainFocus();
+        resetDialog.x = Values.centred(root.width, resetDialog.width);
+        resetDialog.y = Values.centred(root.height, resetDialog.height);
+        resetDialog.visible = true;
+        mask.visible = true;
+    }
+
+    function factoryReset() {
+        controlUIEnable(false);
+        resetDialog.visible = false;
+        mask.visible = false;
+        keyMatrixMain.isSave = false;
+        dpiSettingMain.isSave = false;
+        lightControlMain.isSave = false;
+        ui_View.resetProfile(profileMain.profileNo);
+        reloadScreens();
+        ui_View.mouseSetCurrentDPI(2);
+        dpiSettingMain.currentDPI = 1;
+        gunControlMain.resetData();
+        controlUIEnable(true);
+    }
+
+    // ---- Macro changes reflected in the key list --------------------------
+    function macroNameOf(record) {
+        return String(ui_View.getData("mouseMacroKey/" + record.keyCode2, false));
+    }
+
+    function onMacroDeleted(macroName) {
+        var changed = false;
+        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
+            var record = keyMatrixMain.modKeys.get(i);
+            if (record.keyCode0 === 0x04 && macroNameOf(record) === macroName) {
+                keyMatrixMain.restoreDefault(i);
+                changed = true;
+            }
+        }
+        if (changed)
+            keyMatrixMain.modKeys.saveData();
+        ui_View.deleteMacroUpdateProfile(macroName);
+    }
+
+    function onMacroRenamed(oldMacroName, newMacroName) {
+        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
+            var record = keyMatrixMain.modKeys.get(i);
+            if (record.keyCode0 === 0x04 && macroNameOf(record) === oldMacroName) {
+                ui_View.setData("mouseMacroKey/" + record.keyCode2, newMacroName);
+                keyMatrixMain.modKeys.setProperty(i, "keyText", newMacroName);
+            }
+        }
+        ui_View.modifyMacroNameUpdateProfile(oldMacroName, newMacroName);
+    }
+
+    function onMacroEdited(macroName) {
+        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
+            var record = keyMatrixMain.modKeys.get(i);
+            if (record.keyCode0 === 0x04 && macroNameOf(record) === macroName)
+                macroEditorMain.sendMacro(i, macroName);
+        }
+    }
+
+    // Captured keys go to whichever capture is armed, and nowhere else.
+    onMsg_KB: (isDown, usbCode) => {
+        if (macroEditorMain.visible && macroEditorMain.macroNumber_lv.currentIndex >= 0) {
+            if (macroEditorMain.isInsertting)
+                macroEditorMain.detectInput(isDown, usbCode);
+            else if (macroEditorMain.isInputting)
+                macroEditorMain.detectKeyboard(isDown, usbCode);
+        }
+        if (keyAssigmentMain.isFireInput)
+            keyAssigmentMain.detectKeyboard(isDown, usbCode, 0);
+        else if (keyAssigmentMain.isComboInput)
+            keyAssigmentMain.detectKeyboard(isDown, usbCode, 1);
+    }
+
+    // ---- Moving the window by dragging ------------------------------------
+    function dragPressed(mouse) {
+        dragArea.pressX = mouse.x;
+        dragArea.pressY = mouse.y;
+    }
+
+    function dragMoved(mouse, pressX, pressY) {
+        ui_Ctl.onXChanged(mouse.x - pressX);
+        ui_Ctl.onYChanged(mouse.y - pressY);
+    }
+
+    // ---- What is drawn ----------------------------------------------------
+    Environment {
+        id: environment
         anchors.fill: parent
-        radius: 8
-        color: "#2b2c30"
-        border.color: "#646464"
+        visible: root.mainScreenUp
+        background: root.background
+        titleBar: root.titleBar
+        titleLogo: root.titleLogo
 
-        // Dragging the background moves the frameless window.
         MouseArea {
-            property point pressAt
+            id: dragArea
+            property real pressX: 0
+            property real pressY: 0
             anchors.fill: parent
-            onPressed: (mouse) => { pressAt = Qt.point(mouse.x, mouse.y) }
+            onPressed: (mouse) => {
+                root.dragPressed(mouse);
+                root.emptyAreaPressed();
+                root.mainFocus();
+            }
             onPositionChanged: (mouse) => {
-                if (typeof ui_Ctl === "undefined")
-                    return;
-                ui_Ctl.onXChanged(mouse.x - pressAt.x);
-                ui_Ctl.onYChanged(mouse.y - pressAt.y);
+                if (pressed)
+                    root.dragMoved(mouse, pressX, pressY);
+            }
+        }
+    }
+
+    Mouse {
+        id: mouseMain
+        objectName: "mouseMain"
+        anchors.fill: parent
+        visible: root.mainScreenUp
+        keyMatrix: keyMatrixMain
+        picture: root.mousePicture
+        onBtnClick: {
+            root.mainFocus();
+            root.openKey(selectKey);
+        }
+    }
+
+    // Left panel: key list, editors, report rate, system settings.
+    Column {
+        id: leftPanel
+        x: 24
+        y: 88
+        spacing: 8
+        visible: root.mainScreenUp
+
+        KeyMatrix {
+            id: keyMatrixMain
+        objectName: "keyMatrixMain"
+            width: 232
+            keyCount: mouseMain.keyCount
+            selectKey: mouseMain.selectKey
+            keyAssigment: keyAssigmentMain
+            macroEditor: macroEditorMain
+            gunControl: gunControlMain
+            back: root.back
+            backH: root.backH
+            onEnterBtn: (index) => { mouseMain.selectKey = index; }
+            onLeaveBtn: (index) => {
+                if (!keyAssigmentMain.visible)
+                    mouseMain.selectKey = -1;
+            }
+            onClickBtn: (index) => { root.openKey(index); }
+        }
+
+        Rectangle {
+            id: editorBox
+        objectName: "editorBox"
+            width: 232
+            height: root.isGun ? 100 : 76
+            color: root.colorGray0
+            border.color: root.colorGray1
+            radius: 2
+
+            Text {
+                x: 8
+                y: 8
+                height: 20
+                verticalAlignment: Text.AlignVCenter
+                text: root.mainLang[0]
+                color: root.fontColor
+                font.family: root.fontFamily
+                font.pixelSize: root.fontMiddleSize
+            }
+
+            MenuEntry {
+                id: macroEditorEntry
+                objectName: "macroEditorEntry"
+                x: 8
+                y: 36
+                text: root.mainLang[1]
+                onClicked: root.openMacroEditor()
+            }
+
+            Rectangle {
+                x: 8
+                y: 66
+                width: 216
+                height: 1
+                color: root.colorGray1
+                visible: root.isGun
+            }
+
+            MenuEntry {
+                id: gunEditorEntry
+                objectName: "gunEditorEntry"
+                x: 8
+                y: 68
+                visible: root.isGun
+                text: root.mainLang[2]
+                onClicked: root.openGunEditor()
             }
         }
 
-        Text {
-            anchors.centerIn: parent
-            color: "#e1e1e1"
-            font.pixelSize: 18
-            horizontalAlignment: Text.AlignHCenter
-            text: "Q718\nDPI stage " + root.currentDpiStage + "\n\n" + root.callLog.join("\n")
+        ReportRate {
+            id: reportRateMain
+        objectName: "reportRateMain"
+            width: 232
+            title: root.mainLang[3]
+            dropBtn: root.dropBtn
+            dropBtnU: root.dropBtnU
+            onOpening: root.mainFocus()
         }
 
-        Row {
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 8
-            spacing: 8
+        MenuEntry {
+            id: systemSettingEntry
+            objectName: "systemSettingEntry"
+            width: 232
+            text: root.mainLang[9]
+            onClicked: root.openSystemSetting()
+        }
+    }
+
+    // Right panel: DPI stages above the lighting.
+    Column {
+        id: rightPanel
+        x: 768
+        y: 56
+        spacing: 8
+        visible: root.mainScreenUp
+
+        DpiSetting {
+            id: dpiSettingMain
+        objectName: "dpiSettingMain"
+            back: root.back
+            backH: root.backH
+            slide: root.slide
+            dropBtn: root.dropBtn
+            dropBtnU: root.dropBtnU
+            onFocusRequest: root.mainFocus()
+        }
+
+        LightControl {
+            id: lightControlMain
+        objectName: "lightControlMain"
+            isColorful: root.isColorful
+            is55328: root.is55328
+            isPownOn: root.isPownOn
+            dpiCount: dpiSettingMain.dpiCount
+            back: root.back
+            backH: root.backH
+            slide: root.slide
+            dropBtn: root.dropBtn
+            dropBtnU: root.dropBtnU
+            colorBar: root.colorBar
+            speedScale: root.speedScale
+        }
+    }
+
+    // Bottom bar: Config, Reset, Save.
+    Row {
+        id: bottomBar
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        spacing: 16
+        visible: root.mainScreenUp
+
+        MenuEntry {
+            objectName: "configButton"
+            width: 64
+            centred: true
+            text: root.mainLang[4]
+            onClicked: root.openProfile()
+        }
+        MenuEntry {
+            objectName: "resetButton"
+            width: 64
+            centred: true
+            text: root.mainLang[5]
+            onClicked: root.openFactoryReset()
+        }
+        MenuEntry {
+            id: saveButton
+            objectName: "saveButton"
+            width: 64
+            centred: true
+            idleColor: root.anythingPending ? "#ff3030" : root.colorBlue
+            text: root.mainLang[10]
+            onClicked: root.save()
+        }
+    }
+
+    // Title-bar group: profile selector, help, minimise, close.
+    Menu_Up {
+        id: upItem
+        objectName: "upItem"
+        x: 920
+        y: 16
+        visible: root.mainScreenUp
+        profileModel: profileMain.profileDataModel0
+        ask: root.ask
+        askH: root.askH
+        minBtn: root.minBtn
+        minBtnH: root.minBtnH
+        closeBtn: root.closeBtn
+        closeBtnH: root.closeBtnH
+        dropBtn: root.dropBtn
+        dropBtnU: root.dropBtnU
+        onBtnClicked: (btnIndex) => {
+            if (btnIndex === 0)
+                ui_Ctl.onMinimize();
+            else if (btnIndex === 1)
+                ui_Ctl.onClose();
+            else if (btnIndex === 2)
+                helpMenu.visible = true;
+        }
+        onProfileChosen: (index) => { profileMain.changeProfile(profileMain.numberAt(index)); }
+    }
+
+    // The help menu: the product's web page and the program's version.
+    Rectangle {
+        id: helpMenu
+        objectName: "helpMenu"
+        x: 724
+        y: 30
+        z: 5
+        width: 200
+        height: 48
+        visible: false
+        color: root.colorGray0
+        border.color: root.colorGray1
+
+        Column {
             Repeater {
-                model: [{ label: "_", action: "min" }, { label: "x", action: "close" }]
+                model: [root.url, "version:" + Qt.application.version]
                 delegate: Rectangle {
-                    width: 24
+                    required property var modelData
+                    required property int index
+                    width: 200
                     height: 24
-                    color: hover.containsMouse ? "#505155" : "transparent"
-                    Text { anchors.centerIn: parent; color: "#e1e1e1"; text: modelData.label }
+                    color: helpHover.containsMouse ? root.colorOrange : "transparent"
+                    Text {
+                        x: 8
+                        width: parent.width - 16
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: modelData
+                        color: root.fontColor
+                        font.family: root.fontFamily
+                        font.pixelSize: root.fontNormalSize
+                    }
                     MouseArea {
-                        id: hover
+                        id: helpHover
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: {
-                            if (typeof ui_Ctl === "undefined")
-                                return;
-                            if (modelData.action === "min")
-                                ui_Ctl.onMinimize();
-                            else
-                                ui_Ctl.onClose();
+                            if (index === 0)
+                                Qt.openUrlExternally(root.url);
+                            helpMenu.visible = false;
                         }
                     }
                 }
             }
         }
+    }
+
+    // The start-up picture, shown alone for the first protect interval.
+    Image {
+        id: powerOnPicture
+        objectName: "powerOnPicture"
+        anchors.centerIn: parent
+        source: root.powerOn
+    }
+
+    // Dims the main screen under a modal screen; dragging it moves the window.
+    Rectangle {
+        id: mask
+        objectName: "mask"
+        anchors.fill: parent
+        z: 10
+        color: "#90000000"
+        visible: false
+
+        MouseArea {
+            property real pressX: 0
+            property real pressY: 0
+            anchors.fill: parent
+            onPressed: (mouse) => {
+                root.modalFocus();
+                pressX = mouse.x;
+                pressY = mouse.y;
+            }
+            onPositionChanged: (mouse) => {
+                if (pressed)
+                    root.dragMoved(mouse, pressX, pressY);
+            }
+        }
+    }
+
+    // ---- Modal screens ----------------------------------------------------
+    KeyAssigment {
+        id: keyAssigmentMain
+        objectName: "keyAssigmentMain"
+        z: 11
+        visible: false
+        isGun: root.isGun
+        keyCodeString: _KeyCodeString
+        keyMatrix: keyMatrixMain
+        macroEditor: macroEditorMain
+        closeBtn: root.closeBtn
+        closeBtnH: root.closeBtnH
+        back: root.back
+        backH: root.backH
+        onClosed: {
+            mask.visible = false;
+            mouseMain.selectKey = -1;
+        }
+        onOpenMacroEditor: {
+            root.mainFocus();
+            macroEditorMain.z = 12;
+            root.showCentred(macroEditorMain);
+            mask.visible = true;
+        }
+    }
+
+    MacroEditor {
+        id: macroEditorMain
+        objectName: "macroEditorMain"
+        z: 11
+        visible: false
+        keyAssigment: keyAssigmentMain
+        keyCodeString: _KeyCodeString
+        closeBtn: root.closeBtn
+        closeBtnH: root.closeBtnH
+        onClosed: {
+            // Opened above the key assignment, it leaves that screen's mask.
+            if (!keyAssigmentMain.visible)
+                mask.visible = false;
+            macroEditorMain.z = 11;
+        }
+        onDeleteMacro: (macroName) => root.onMacroDeleted(macroName)
+        onModifyMacroName: (oldMacroName, newMacroName) => root.onMacroRenamed(oldMacroName, newMacroName)
+        onModifyMacroData: (macroName) => root.onMacroEdited(macroName)
+    }
+
+    GunControl {
+        id: gunControlMain
+        objectName: "gunControlMain"
+        z: 11
+        visible: false
+        x: Values.centred(root.width, width)
+        y: Values.centred(root.height, height)
+        keyMatrix: keyMatrixMain
+        closeBtn: root.closeBtn
+        closeBtnH: root.closeBtnH
+        onClosed: mask.visible = false
+    }
+
+    Profile {
+        id: profileMain
+        objectName: "profileMain"
+        z: 11
+        visible: false
+        closeBtn: root.closeBtn
+        closeBtnH: root.closeBtnH
+        onChangeProfile: (tmpProfileNo) => root.changeProfile(tmpProfileNo)
+        onClosed: {
+            mask.visible = false;
+            upItem.profileBtn.closeMenu();
+        }
+    }
+
+    SystemSetting {
+        id: systemSettingMain
+        objectName: "systemSettingMain"
+        z: 11
+        visible: false
+        back: root.back
+        backH: root.backH
+        closeBtn: root.closeBtn
+        closeBtnH: root.closeBtnH
+        slide: root.slide
+        onClosed: mask.visible = false
+        onFocusRequest: root.mainFocus()
+    }
+
+    KeyCodeString {
+        id: _KeyCodeString
+        objectName: "_KeyCodeString"
+    }
+
+    // The factory-reset confirmation.
+    Rectangle {
+        id: resetDialog
+        objectName: "resetDialog"
+        width: 427
+        height: 102
+        z: 13
+        visible: false
+        color: root.colorGray0
+
+        MouseArea {
+            property real pressX: 0
+            property real pressY: 0
+            anchors.fill: parent
+            onPressed: (mouse) => {
+                pressX = mouse.x;
+                pressY = mouse.y;
+            }
+            onPositionChanged: (mouse) => {
+                if (!pressed)
+                    return;
+                resetDialog.x = Values.clamp(resetDialog.x + mouse.x - pressX, 0, root.width - resetDialog.width);
+                resetDialog.y = Values.clamp(resetDialog.y + mouse.y - pressY, 0, root.height - resetDialog.height);
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 30
+            color: root.colorBlack
+            Text {
+                x: 12
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                text: root.mainLang[5]
+                color: root.fontColor
+                font.family: root.fontFamily
+                font.pixelSize: root.fontMiddleSize
+            }
+        }
+
+        Text {
+            x: 12
+            y: 30 + 15
+            text: root.mainLang[6]
+            color: root.fontColor
+            font.family: root.fontFamily
+            font.pixelSize: root.fontNormalSize
+        }
+
+        MenuEntry {
+            id: resetOk
+            objectName: "resetOk"
+            width: 88
+            height: 25
+            x: parent.width - 12 - width
+            y: parent.height - 10 - height
+            centred: true
+            text: root.mainLang[8]
+            onClicked: root.factoryReset()
+        }
+
+        MenuEntry {
+            objectName: "resetCancel"
+            width: 88
+            height: 25
+            x: resetOk.x - 7 - width
+            y: resetOk.y
+            centred: true
+            idleColor: root.colorGray1
+            text: root.mainLang[7]
+            onClicked: {
+                resetDialog.visible = false;
+                mask.visible = false;
+            }
+        }
+    }
+
+    BusyIndicator {
+        id: busyIndicator
+        objectName: "busyIndicator"
+        anchors.centerIn: parent
+        z: 99
     }
 }

@@ -64,7 +64,7 @@ void TestUiControler::setupWindow()
     QVERIFY(view);
     QCOMPARE(view->parentWidget(), &window);
     QCOMPARE(view->objectName(), QStringLiteral("ui_View"));
-    QCOMPARE(view->source(), QUrl("qrc:modules/qml/main.qml"));
+    QCOMPARE(view->source(), QUrl("qrc:/tests/recorder.qml"));
     QCOMPARE(view->status(), QQuickWidget::Ready);
     QVERIFY(view->rootObject());
 

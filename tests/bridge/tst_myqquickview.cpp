@@ -28,10 +28,10 @@ private Q_SLOTS:
     void languageRefillsDpiSwitchTexts();
 
 private:
-    // A view with the stand-in interface loaded, as the controller builds it.
+    // A view with the recording stand-in loaded, as the controller builds it.
     static void load(myQQuickView &view)
     {
-        view.setSource(QUrl("qrc:modules/qml/main.qml"));
+        view.setSource(QUrl("qrc:/tests/recorder.qml"));
         QVERIFY(view.rootObject());
     }
 };

@@ -1,0 +1,185 @@
+// Start-up of the interface: time to the first frame and peak memory of the
+// whole program on the virtual mouse, beside an empty QQuickWidget of the same
+// size, each in a fresh process, on Qt's offscreen platform.
+//
+//     bench_startup [--rounds N]
+//
+// Each round runs this program twice as a child: once as "program" (the main
+// window, its view with the real interface, a device check that connects the
+// virtual mouse and starts the interface) and once as "empty" (a bare
+// QQuickWidget of 1024 by 640 with an empty root item). A child prints the
+// milliseconds from the start of its event loop set-up to the first frame
+// of its view, and its peak resident memory (VmHWM). The parent prints the
+// median of each and the ratio.
+
+#include "app/widget.h"
+#include "bridge/myqquickview.h"
+#include "device/clock.h"
+#include "device/devicetable.h"
+#include "device/virtualmouse.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Peak resident set of this process in KiB.
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QStringList files = QDir(from).entryList(QDir::Files);
+    for (const QString &f : files) {
+        QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
+        QFile(to + QLatin1Char('/') + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// Waits for the first frame of the view's window, then lets the event loop
+// settle for a while (queued start-up calls, image loads) before reading the
+// memory.
+int finish(QQuickWidget *view, const QElapsedTimer &timer)
+{
+    qint64 firstFrame = -1;
+    QObject::connect(view->quickWindow(), &QQuickWindow::afterFrameEnd, view, [&] {
+        if (firstFrame >= 0)
+            return;
+        firstFrame = timer.elapsed();
+        QTimer::singleShot(1500, qApp, [] { QCoreApplication::exit(0); });
+    });
+    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
+    view->update();
+    const int rc = QCoreApplication::exec();
+    std::printf("%lld %ld\n", static_cast<long long>(firstFrame), peakKiB());
+    return rc;
+}
+
+int runProgram(QElapsedTimer &timer)
+{
+    QTemporaryDir folder;
+    const QString shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/../modules");
+    for (const char *sub : {"setting", "i18n"}) {
+        copyTree(shipped + QLatin1Char('/') + QLatin1String(sub),
+                 folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
+    }
+    QDir::setCurrent(folder.path());
+    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
+    VirtualClock clock;
+    VirtualMouse mouse(readDeviceTable(config).value(0), &clock);
+    mouse.setFamily(VirtualMouse::Family::F560);
+
+    timer.restart();
+    Widget window;
+    window.hid().setBackend(&mouse);
+    window.hid().setClock(&clock);
+    window.show();
+    window.checkDevice();
+    auto *view = window.findChild<myQQuickView *>(QStringLiteral("ui_View"));
+    const int rc = finish(view, timer);
+    window.hid().stopReportListener();
+    return rc;
+}
+
+int runEmpty(QElapsedTimer &timer)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("empty.qml"));
+    QFile qml(file);
+    if (!qml.open(QIODevice::WriteOnly) || qml.write("import QtQuick\nItem {}\n") < 0)
+        return 1;
+    qml.close();
+
+    timer.restart();
+    QQuickWidget view;
+    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view.resize(1024, 640);
+    view.setClearColor(Qt::transparent);
+    view.setSource(QUrl::fromLocalFile(file));
+    view.show();
+    return finish(&view, timer);
+}
+
+struct Sample
+{
+    double ms;
+    double kib;
+};
+
+Sample median(std::vector<Sample> v)
+{
+    std::sort(v.begin(), v.end(), [](const Sample &a, const Sample &b) { return a.ms < b.ms; });
+    const double ms = v[v.size() / 2].ms;
+    std::sort(v.begin(), v.end(), [](const Sample &a, const Sample &b) { return a.kib < b.kib; });
+    return {ms, v[v.size() / 2].kib};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QElapsedTimer timer;
+        timer.start();
+        QApplication app(argc, argv);
+        return QByteArray(argv[2]) == "program" ? runProgram(timer) : runEmpty(timer);
+    }
+
+    QCoreApplication app(argc, argv);
+    int rounds = 5;
+    const QStringList args = app.arguments();
+    const int r = args.indexOf(QStringLiteral("--rounds"));
+    if (r >= 0 && r + 1 < args.size())
+        rounds = std::max(1, args.at(r + 1).toInt());
+
+    std::vector<Sample> program, empty;
+    for (int i = 0; i < rounds; ++i) {
+        for (const char *kind : {"empty", "program"}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::SeparateChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QLatin1String(kind)});
+            child.waitForFinished(60000);
+            const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+            if (child.exitCode() != 0 || fields.size() != 2 || fields[0].toLongLong() < 0) {
+                std::fprintf(stderr, "%s run failed: %s\n", kind, child.readAllStandardError().constData());
+                return 1;
+            }
+            Sample s{fields[0].toDouble(), fields[1].toDouble()};
+            (QByteArray(kind) == "program" ? program : empty).push_back(s);
+        }
+    }
+    const Sample p = median(program);
+    const Sample e = median(empty);
+    std::printf("rounds: %d (medians)\n", rounds);
+    std::printf("%-28s %10s %12s\n", "", "first frame", "peak memory");
+    std::printf("%-28s %8.0f ms %9.1f MiB\n", "empty QQuickWidget", e.ms, e.kib / 1024);
+    std::printf("%-28s %8.0f ms %9.1f MiB\n", "program with its interface", p.ms, p.kib / 1024);
+    std::printf("ratio: time %.2f, memory %.2f (aim: at most 1.5 each)\n", p.ms / e.ms, p.kib / e.kib);
+    return 0;
+}

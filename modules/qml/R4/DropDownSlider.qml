@@ -1,0 +1,160 @@
+import QtQuick
+import "dropdown.js" as Drop
+
+// A closed box whose open part holds a slider: for values that need a wide
+// range but only a narrow place on the screen. The box shows whatever text
+// the screen gives it.
+Item {
+    id: control
+
+    implicitWidth: 120
+    height: Drop.ROW
+
+    property string fontFamily: "微软雅黑"
+    property int fontNormalSize: 12
+    property color fontColor: "#ffffff"
+    property color colorGray0: "#1a1a1a"
+    property color colorGray1: "#3c3c3c"
+    property color colorOrange: "#cf3e00"
+    property url dropBtn
+    property url dropBtnU
+    property url slide
+
+    property string textValue
+    property color borderColor: colorGray1
+    property color bgColor: colorGray0
+    property color sliderBgColor: colorGray0   // the open part behind the slider
+    property color sliderbarBg: colorGray1     // the slider's track
+    property alias sliderControl: slider
+    property int horizontalOffset: 0
+
+    readonly property bool isDrop: menu.shown && !slideAnim.running
+    readonly property real contentOffset: (1 - menu.fraction) * Drop.ROW
+
+    signal btnClick()
+    signal dragSignal(bool isDrag)
+    signal valueChange(real index)
+
+    function closeMenu() {
+        if (isDrop)
+            menu.slideTo(false);
+    }
+
+    function setValue(ration) {
+        slider.setRatioValue(ration);
+    }
+
+    QtObject {
+        id: menu
+
+        property real fraction: 0
+        property bool shown: false
+
+        function slideTo(open) {
+            shown = open;
+            slideAnim.stop();
+            slideAnim.from = fraction;
+            slideAnim.to = open ? 1 : 0;
+            slideAnim.start();
+        }
+
+        function boxClicked() {
+            if (slideAnim.running)
+                return;
+            if (shown) {
+                slideTo(false);
+            } else {
+                control.btnClick();
+                slideTo(true);
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: slideAnim
+        objectName: "slideAnim"
+        target: menu
+        property: "fraction"
+        duration: 180
+        easing.type: Easing.OutQuad
+    }
+
+    Rectangle {
+        id: box
+        objectName: "box"
+        anchors.fill: parent
+        color: control.bgColor
+        border.color: control.borderColor
+        border.width: 1
+
+        Text {
+            x: 8 + control.horizontalOffset
+            width: Math.max(0, parent.width - x - 28)
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.textValue
+            elide: Text.ElideRight
+            color: control.fontColor
+            font.family: control.fontFamily
+            font.pixelSize: control.fontNormalSize
+        }
+
+        Image {
+            objectName: "dropBtnImage"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 7
+            source: control.dropBtn
+            visible: !menu.shown
+        }
+        Image {
+            objectName: "dropBtnUImage"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 7
+            source: control.dropBtnU
+            visible: menu.shown
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: menu.boxClicked()
+        }
+    }
+
+    Item {
+        id: dropArea
+        objectName: "dropArea"
+        y: control.height
+        width: control.width
+        height: Drop.ROW
+        clip: true
+        visible: menu.fraction > 0
+
+        Rectangle {
+            y: -control.contentOffset
+            width: parent.width
+            height: parent.height
+            color: control.sliderBgColor
+            border.color: control.borderColor
+            border.width: 1
+
+            SliderButton {
+                id: slider
+                objectName: "slider"
+                x: 8
+                width: parent.width - 16
+                anchors.verticalCenter: parent.verticalCenter
+                color: control.sliderbarBg
+                colorGray1: control.colorGray1
+                colorOrange: control.colorOrange
+                slide: control.slide
+                onValueChange: (tmpValue) => control.valueChange(tmpValue)
+                onDragSignal: (isDrag) => control.dragSignal(isDrag)
+            }
+        }
+    }
+}

@@ -1,0 +1,226 @@
+import QtQuick
+import "../common/values.js" as Values
+
+// The key list: one row per button of the mouse with the function it holds.
+// modKeys is the assignment being edited, modKeys_tmp the default one read
+// from the factory profile. Edits stay pending (isSave) until Save.
+Rectangle {
+    id: keyList
+
+    property int keyCount: 8
+    property int selectKey: -1
+    property bool isSave: false
+    property var keyMatrixLang: ["Key ", "Key Function"]
+    // Screens this list works with: the key assignment turns records into
+    // texts, the macro editor re-sends macros, the gun editor knows the
+    // fire periods of the three gun slots.
+    property var keyAssigment
+    property var macroEditor
+    property var gunControl
+    property string back
+    property string backH
+    property string fontFamily: "微软雅黑"
+    property int fontNormalSize: 12
+    property int fontMiddleSize: 14
+    property string fontColor: "#ffffff"
+    property string colorGray0: "#1a1a1a"
+    property string colorGray1: "#3c3c3c"
+    property string colorGray2: "#969696"
+    property string colorBlue: "#09347f"
+    property string colorOrange: "#cf3e00"
+
+    property alias modKeys: currentKeys
+    property alias modKeys_tmp: defaultKeys
+
+    signal enterBtn(int index)
+    signal leaveBtn(int index)
+    signal clickBtn(int index)
+
+    width: 232
+    height: 40 + 24 * keyCount + 2 * (keyCount - 1) + 8
+    color: colorGray0
+    border.color: colorGray1
+    radius: 2
+
+    ListModel {
+        id: currentKeys
+
+        // Sends the 16 records with the fire periods of the three gun slots.
+        function saveData() {
+            var list = [];
+            for (var j = 0; j < count; ++j) {
+                var r = get(j);
+                list.push(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3);
+            }
+            ui_View.mouseSetKeyMatrix(list, true, keyList.gunPeriods());
+        }
+
+        // True while the selected button is the only one left with the left
+        // button's function: that one must not be reassigned away.
+        function checkOneLeftKey() {
+            var holders = [];
+            for (var j = 0; j < count; ++j) {
+                var r = get(j);
+                if (r.keyCode0 === 0x00 && r.keyCode2 === 0xF0)
+                    holders.push(j);
+            }
+            return holders.length === 1 && holders[0] === keyList.selectKey;
+        }
+
+        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF0; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF1; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF2; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF4; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF3; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0x05; keyCode1: 0; keyCode2: 1; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0x05; keyCode1: 0; keyCode2: 2; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0x00; keyCode1: 0xF0; keyCode2: 0x1E; keyCode3: 0x02; keyText: "" }
+        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0xFF; keyCode1: 0; keyCode2: 0x01; keyCode3: 0; keyText: "" }
+        ListElement { keyCode0: 0xFF; keyCode1: 0; keyCode2: 0x02; keyCode3: 0; keyText: "" }
+    }
+
+    ListModel {
+        id: defaultKeys
+        Component.onCompleted: {
+            for (var j = 0; j < currentKeys.count; ++j)
+                append(currentKeys.get(j));
+        }
+    }
+
+    // Fire periods (ms) of the presets in the three gun slots.
+    function gunPeriods() {
+        if (!gunControl)
+            return [0, 0, 0];
+        var slots = [gunControl.selectGun1, gunControl.selectGun2, gunControl.selectGun3];
+        var periods = [];
+        for (var k = 0; k < 3; ++k) {
+            var preset = gunControl.gunNumberModel.get(slots[k]);
+            periods.push(preset ? Values.toInt(preset.gunPeriod, 0) : 0);
+        }
+        return periods;
+    }
+
+    function recordText(r) {
+        return keyAssigment ? keyAssigment.keyCodeToString(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3) : "";
+    }
+
+    // Puts four stored numbers into record j of a list; a short or damaged
+    // record reads as zeros and every value is kept to one byte.
+    function setRecord(model, j, codes) {
+        var c = [];
+        for (var k = 0; k < 4; ++k)
+            c.push(Values.toInt(codes ? codes[k] : 0, 0) & 0xFF);
+        model.set(j, { keyCode0: c[0], keyCode1: c[1], keyCode2: c[2], keyCode3: c[3] });
+        model.setProperty(j, "keyText", recordText(model.get(j)));
+    }
+
+    function init(isSendData, isRecovery) {
+        for (var j = 0; j < currentKeys.count; ++j) {
+            setRecord(currentKeys, j, ui_View.mouseGetKeydefine(j, isRecovery));
+            setRecord(defaultKeys, j, ui_View.mouseGetKeydefine(j, true));
+        }
+        if (isSendData)
+            currentKeys.saveData();
+    }
+
+    // Gives button j its default function back.
+    function restoreDefault(j) {
+        var d = defaultKeys.get(j);
+        currentKeys.set(j, { keyCode0: d.keyCode0, keyCode1: d.keyCode1, keyCode2: d.keyCode2,
+                             keyCode3: d.keyCode3, keyText: d.keyText });
+    }
+
+    function reset() {
+        for (var j = 0; j < defaultKeys.count; ++j) {
+            restoreDefault(j);
+            var d = defaultKeys.get(j);
+            if (d.keyCode0 === 0x04) {
+                if (macroEditor)
+                    macroEditor.sendMacro(d.keyCode2, d.keyText);
+                ui_View.setData("mouseMacroKey/" + d.keyCode2, d.keyText);
+            }
+        }
+        isSave = true;
+    }
+
+    Text {
+        x: 8
+        y: 8
+        height: 24
+        verticalAlignment: Text.AlignVCenter
+        text: keyList.keyMatrixLang[1]
+        color: keyList.fontColor
+        font.family: keyList.fontFamily
+        font.pixelSize: keyList.fontMiddleSize
+    }
+
+    Image {
+        objectName: "keyMatrixReset"
+        x: keyList.width - 8 - 16
+        y: 12
+        width: 16
+        height: 16
+        source: resetHover.containsMouse ? keyList.backH : keyList.back
+        MouseArea {
+            id: resetHover
+            anchors.fill: parent
+            anchors.margins: -4
+            hoverEnabled: true
+            onClicked: keyList.reset()
+        }
+    }
+
+    Column {
+        x: 8
+        y: 40
+        spacing: 2
+        Repeater {
+            model: currentKeys
+            delegate: Rectangle {
+                required property int index
+                required property string keyText
+                width: 216
+                height: 24
+                visible: index < keyList.keyCount && index < 14
+                radius: 2
+                color: (rowHover.containsMouse || keyList.selectKey === index) ? keyList.colorOrange : keyList.colorBlue
+                Text {
+                    x: 8
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: keyList.keyMatrixLang[0] + " " + (index + 1)
+                    color: keyList.fontColor
+                    font.family: keyList.fontFamily
+                    font.pixelSize: keyList.fontNormalSize
+                }
+                Text {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    width: 120
+                    height: parent.height
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: keyText
+                    color: keyList.fontColor
+                    font.family: keyList.fontFamily
+                    font.pixelSize: keyList.fontNormalSize
+                }
+                MouseArea {
+                    id: rowHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: keyList.enterBtn(index)
+                    onExited: keyList.leaveBtn(index)
+                    onClicked: keyList.clickBtn(index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import "../common/values.js" as Values
+import "dpiscale.js" as Scale
+
+// The report-rate panel: stored as the list position, sent to the mouse as
+// the polling interval, at once when chosen.
+Rectangle {
+    id: panel
+
+    property alias title: titleText.text
+    property alias rateList: rates
+    property string dropBtn
+    property string dropBtnU
+    property string fontFamily: "微软雅黑"
+    property int fontMiddleSize: 14
+    property string fontColor: "#ffffff"
+    property string colorGray0: "#1a1a1a"
+    property string colorGray1: "#3c3c3c"
+
+    // A click on the closed list asks the main screen to close the others.
+    signal opening()
+
+    width: 232
+    height: 42
+    color: colorGray0
+    border.color: colorGray1
+    radius: 2
+
+    function init(isSendData) {
+        var index = Values.clamp(Values.toInt(ui_View.getData("mouse/reportRate", false), 3), 0, 3);
+        rates.currentSelect = index;
+        if (isSendData)
+            ui_View.mouseSetReportRate(Scale.reportInterval(index));
+    }
+
+    Text {
+        id: titleText
+        x: 8
+        height: parent.height
+        verticalAlignment: Text.AlignVCenter
+        color: panel.fontColor
+        font.family: panel.fontFamily
+        font.pixelSize: panel.fontMiddleSize
+    }
+
+    DropDownList {
+        id: rates
+        objectName: "reportRateList"
+        z: 2
+        width: 120
+        x: panel.width - 8 - width
+        y: (panel.height - height) / 2
+        currentSelect: 3
+        dropBtn: panel.dropBtn
+        dropBtnU: panel.dropBtnU
+        mdItems: ListModel {
+            ListElement { textValue: "125Hz" }
+            ListElement { textValue: "250Hz" }
+            ListElement { textValue: "500Hz" }
+            ListElement { textValue: "1000Hz" }
+        }
+        count: mdItems.count
+        onBtnClick: panel.opening()
+        onValueChange: (index) => {
+            ui_View.setData("mouse/reportRate", index);
+            ui_View.mouseSetReportRate(Scale.reportInterval(index));
+        }
+    }
+}

@@ -1,0 +1,76 @@
+.pragma library
+
+// The fixed functions a button can be given, as [label index, code], the
+// code being the four record bytes as eight hexadecimal digits. Label
+// indices point into the key assignment's label table.
+var mouse = [[2, "0000F000"], [3, "0000F200"], [4, "0000F100"], [5, "0000F400"], [6, "0000F300"],
+             [7, "00f01e02"]];
+var media = [[27, "03008301"], [28, "0300b500"], [29, "0300b600"], [30, "0300b700"],
+             [31, "0300e200"], [32, "0300cd00"], [33, "0300e900"], [34, "0300ea00"]];
+var dpi = [[22, "05000100"], [23, "05000200"], [24, "05000300"], [56, "05000400"]];
+var windows = [[35, "06009401"], [36, "06002302"], [37, "06002102"], [38, "06042c1b"],
+               [39, "06042c11"], [40, "0600e307"], [41, "0600e315"]];
+var shortcut = [[42, "0700e011"], [43, "0700e01b"], [44, "0700e006"], [45, "0700e019"],
+                [46, "0700e016"], [47, "0700e013"], [48, "0700e009"], [49, "0700e01c"],
+                [50, "0700e01d"], [51, "0700e004"]];
+var gun = [[53, "08000100"], [54, "08000200"], [55, "08000300"]];
+
+// "0300b500" -> [0x03, 0x00, 0xb5, 0x00]
+function split(code) {
+    var out = [];
+    for (var i = 0; i < 4; ++i)
+        out.push(parseInt(code.substr(2 * i, 2), 16));
+    return out;
+}
+
+function labelOf(group, labels, match) {
+    for (var i = 0; i < group.length; ++i) {
+        if (match(split(group[i][1])))
+            return labels[group[i][0]];
+    }
+    return "";
+}
+
+// The text of a record. keyName(usage) names a keyboard usage; macroName()
+// reads the name of the macro the record plays.
+function recordText(code0, code1, code2, code3, labels, keyName, macroName) {
+    switch (code0) {
+    case 0x00:
+        switch (code2) {
+        case 0xF0: return labels[2];
+        case 0xF2: return labels[3];
+        case 0xF1: return labels[4];
+        case 0xF4: return labels[5];
+        case 0xF3: return labels[6];
+        default: return labels[7];
+        }
+    case 0x01:
+        return keyName(code1);
+    case 0x02: {
+        var names = [];
+        for (var bit = 0; bit < 8; ++bit) {
+            if (code1 & (1 << bit))
+                names.push(keyName(0xE0 + bit));
+        }
+        if (code2 !== 0)
+            names.push(keyName(code2));
+        if (code3 !== 0)
+            names.push(keyName(code3));
+        return names.join("+");
+    }
+    case 0x03:
+    case 0x06:
+    case 0x07: {
+        var group = code0 === 0x03 ? media : (code0 === 0x06 ? windows : shortcut);
+        return labelOf(group, labels, function (c) { return c[2] === code2 && c[3] === code3; });
+    }
+    case 0x04:
+        return macroName(code2);
+    case 0x05:
+        return labelOf(dpi, labels, function (c) { return c[2] === code2; });
+    case 0x08:
+        return labelOf(gun, labels, function (c) { return c[2] === code2; });
+    default:
+        return "";
+    }
+}

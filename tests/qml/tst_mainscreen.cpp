@@ -1,0 +1,316 @@
+#include "tests/qml/mainscreenrig.h"
+
+#include <QtTest>
+
+// The main screen on the real bridge and the virtual mouse: what initUI,
+// the protect overlay, Save, the factory reset and a profile change send to
+// the mouse and write to the files.
+class TestMainScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initUiSequence_data();
+    void initUiSequence();
+    void secondInitUiOnlyRefreshesStage();
+    void protectZeroEndsAtOnce();
+    void setCurrentDpi_data();
+    void setCurrentDpi();
+    void saveSendsOnlyWhatIsPending();
+    void factoryReset_data();
+    void factoryReset();
+    void profileChange();
+    void editorBoxFollowsGunFlag_data();
+    void editorBoxFollowsGunFlag();
+    void macroChangesReachKeyList();
+    void capturedKeysReachOnlyArmedCaptures();
+};
+
+static QStringList codes(const QStringList &blocks)
+{
+    QStringList out;
+    for (const QString &b : blocks)
+        out << b.left(2);
+    return out;
+}
+
+void TestMainScreen::initUiSequence_data()
+{
+    QTest::addColumn<bool>("family560");
+    QTest::addColumn<int>("deviceProfile"); // 560 only
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("screenStage");
+
+    // 553: only the current DPI stage is read; 560 reads the device's
+    // profile first and switches it to 1 when it is on another one.
+    // The DPI button is pressed (stage 3) while the device is on its
+    // profile; after a switch to profile 1 the stage of profile 1 is read.
+    QTest::newRow("553") << false << 0 << QStringList{"8b 00 00 00 00 00 00"} << 2;
+    QTest::newRow("560 on profile 1")
+        << true << 1 << QStringList{"82 00 00 00 00 00 00", "84 01 00 00 00 00 00"} << 2;
+    QTest::newRow("560 on profile 3")
+        << true << 3
+        << QStringList{"82 00 00 00 00 00 00", "02 01 00 00 00 00 00", "84 01 00 00 00 00 00"}
+        << 0;
+}
+
+void TestMainScreen::initUiSequence()
+{
+    QFETCH(bool, family560);
+    QFETCH(int, deviceProfile);
+    QFETCH(QStringList, expected);
+    QFETCH(int, screenStage);
+
+    BridgeRig::Model model;
+    model.family560 = family560;
+    model.gun = true;
+    MainScreenRig rig(model);
+    QVERIFY(rig.root);
+    if (family560)
+        rig.bridge.hid.hid560_02H_SetCurrentProfile(uchar(deviceProfile));
+    rig.bridge.mouse.pressDpiButton(3);
+    rig.bridge.clearRecords();
+
+    QVERIFY(!rig.root->isVisible());
+    rig.call("initUI");
+
+    QCOMPARE(rig.bridge.blocks(), expected);
+    if (family560)
+        QCOMPARE(int(rig.bridge.mouse.currentProfile()), 1);
+    // Visible at once, but only the start-up picture and the busy text, with
+    // input locked for the protect interval.
+    QVERIFY(rig.root->isVisible());
+    QVERIFY(!rig.bridge.view->isEnabled());
+    QCOMPARE(rig.screen("powerOnPicture")->property("visible").toBool(), true);
+    QCOMPARE(rig.screen("keyMatrixMain")->property("visible").toBool(), false);
+    QCOMPARE(rig.root->property("isPownOn").toBool(), true);
+    QCOMPARE(rig.screen("dpiSettingMain")->property("currentDPI").toInt(), screenStage);
+    // The labels come from the configured language (Chinese by default).
+    QCOMPARE(rig.root->property("mainLang").toStringList().value(10), QStringLiteral("保存"));
+    QCOMPARE(rig.root->property("icType").toString(), family560 ? "560" : "553");
+
+    QTRY_VERIFY_WITH_TIMEOUT(rig.bridge.view->isEnabled(), 5000);
+    QCOMPARE(rig.screen("powerOnPicture")->property("visible").toBool(), false);
+    QCOMPARE(rig.screen("keyMatrixMain")->property("visible").toBool(), true);
+    QCOMPARE(rig.screen("busyIndicator")->property("visible").toBool(), false);
+}
+
+void TestMainScreen::secondInitUiOnlyRefreshesStage()
+{
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    QVariantList labels = rig.root->property("mainLang").toList();
+    labels[0] = QStringLiteral("changed");
+    rig.root->setProperty("mainLang", labels);
+    rig.bridge.mouse.pressDpiButton(4);
+    rig.bridge.clearRecords();
+
+    rig.call("initUI");
+
+    QCOMPARE(rig.bridge.blocks(), QStringList{"8b 00 00 00 00 00 00"});
+    QCOMPARE(rig.root->property("mainLang").toList().value(0).toString(), QStringLiteral("changed"));
+    QCOMPARE(rig.screen("dpiSettingMain")->property("currentDPI").toInt(), 3);
+    QVERIFY(!rig.bridge.view->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.bridge.view->isEnabled(), 5000);
+}
+
+void TestMainScreen::protectZeroEndsAtOnce()
+{
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+
+    rig.call("setProtectUI", {0});
+    QVERIFY(!rig.bridge.view->isEnabled());
+    QCOMPARE(rig.screen("busyIndicator")->property("visible").toBool(), true);
+    // The zero-length timer fires at the next turn of the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.bridge.view->isEnabled(), 200);
+    QCOMPARE(rig.screen("busyIndicator")->property("visible").toBool(), false);
+}
+
+void TestMainScreen::setCurrentDpi_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("stage 3") << 3 << 2;
+    QTest::newRow("0 is ignored") << 0 << 4;
+}
+
+void TestMainScreen::setCurrentDpi()
+{
+    QFETCH(int, value);
+    QFETCH(int, expected);
+
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    rig.screen("dpiSettingMain")->setProperty("currentDPI", 4);
+    rig.call("setCurrentDPI", {value});
+    QCOMPARE(rig.screen("dpiSettingMain")->property("currentDPI").toInt(), expected);
+}
+
+void TestMainScreen::saveSendsOnlyWhatIsPending()
+{
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    QObject *save = rig.screen("saveButton");
+    QCOMPARE(save->property("color").value<QColor>(), QColor("#09347f"));
+
+    // Nothing pending: nothing sent, the view stays enabled.
+    rig.call("save");
+    QVERIFY(rig.bridge.blocks().isEmpty());
+    QVERIFY(rig.bridge.view->isEnabled());
+
+    // A pending DPI screen turns Save red, and Save stores and sends it.
+    QObject *dpi = rig.screen("dpiSettingMain");
+    dpi->setProperty("currentDpiCount", 2);
+    dpi->setProperty("isSave", true);
+    QCOMPARE(save->property("color").value<QColor>(), QColor("#ff3030"));
+    rig.call("save");
+    QCOMPARE(codes(rig.bridge.blocks()), QStringList{"11"});
+    QCOMPARE(rig.profileValue("mouse/currentDpiCount").toInt(), 2);
+    QCOMPARE(dpi->property("isSave").toBool(), false);
+    QCOMPARE(save->property("color").value<QColor>(), QColor("#09347f"));
+    QVERIFY(rig.bridge.view->isEnabled());
+}
+
+void TestMainScreen::factoryReset_data()
+{
+    QTest::addColumn<bool>("gun");
+    QTest::newRow("gun model") << true;
+    QTest::newRow("no gun") << false;
+}
+
+void TestMainScreen::factoryReset()
+{
+    QFETCH(bool, gun);
+
+    BridgeRig::Model model;
+    model.gun = gun;
+    // What the two key-matrix calls send on this model, measured on a rig
+    // of its own.
+    QStringList keyMatrixCalls;
+    {
+        BridgeRig probe(model);
+        probe.view->mouseSwitchKeyMatrix(1);
+        probe.view->mouseResetKeyMatrix();
+        keyMatrixCalls = probe.blocks();
+    }
+    QVERIFY(!keyMatrixCalls.isEmpty());
+
+    MainScreenRig rig(model);
+    rig.start();
+    rig.bridge.view->setData("mouse/currentDpiCount", 1);
+    rig.screen("dpiSettingMain")->setProperty("isSave", true);
+
+    rig.call("openFactoryReset");
+    QObject *dialog = rig.screen("resetDialog");
+    QCOMPARE(dialog->property("visible").toBool(), true);
+    QCOMPARE(dialog->property("x").toInt(), (1024 - 427) / 2);
+    QCOMPARE(dialog->property("y").toInt(), (640 - 102) / 2);
+    rig.call("factoryReset");
+
+    // The profile is the factory one again, the device and the screen on
+    // the second stage, nothing left pending, the view enabled.
+    QCOMPARE(rig.profileValue("mouse/currentDpiCount").toInt(), 5);
+    QCOMPARE(int(rig.bridge.mouse.dpiStage()), 2);
+    QCOMPARE(rig.screen("dpiSettingMain")->property("currentDPI").toInt(), 1);
+    QCOMPARE(rig.screen("dpiSettingMain")->property("isSave").toBool(), false);
+    QCOMPARE(dialog->property("visible").toBool(), false);
+    QCOMPARE(rig.screen("mask")->property("visible").toBool(), false);
+    QVERIFY(rig.bridge.view->isEnabled());
+    const QString sent = rig.bridge.blocks().join(QLatin1Char('|'));
+    QCOMPARE(sent.contains(keyMatrixCalls.join(QLatin1Char('|'))), gun);
+}
+
+void TestMainScreen::profileChange()
+{
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    QObject *profile = rig.screen("profileMain");
+    QCOMPARE(profile->property("profileNo").toInt(), 0);
+
+    // The current profile again: nothing sent, nothing stored.
+    rig.call("changeProfile", {0});
+    QVERIFY(rig.bridge.blocks().isEmpty());
+
+    // Another one: stored as the one in use, and its settings sent.
+    rig.call("changeProfile", {2});
+    QCOMPARE(profile->property("profileNo").toInt(), 2);
+    QCOMPARE(rig.configValue("mouse/profileNo").toInt(), 2);
+    QCOMPARE(rig.bridge.view->currentProfileIndex(), 2);
+    const QStringList sent = codes(rig.bridge.blocks());
+    QVERIFY2(sent.contains("11") && sent.contains("01"), qPrintable(sent.join(' ')));
+    QVERIFY(rig.bridge.view->isEnabled());
+}
+
+void TestMainScreen::editorBoxFollowsGunFlag_data()
+{
+    QTest::addColumn<bool>("gun");
+    QTest::addColumn<int>("height");
+    QTest::newRow("gun") << true << 100;
+    QTest::newRow("no gun") << false << 76;
+}
+
+void TestMainScreen::editorBoxFollowsGunFlag()
+{
+    QFETCH(bool, gun);
+    QFETCH(int, height);
+
+    BridgeRig::Model model;
+    model.gun = gun;
+    MainScreenRig rig(model);
+    rig.start();
+    QCOMPARE(rig.screen("editorBox")->property("height").toInt(), height);
+    QCOMPARE(rig.screen("gunEditorEntry")->property("visible").toBool(), gun);
+}
+
+void TestMainScreen::macroChangesReachKeyList()
+{
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    // Button 3 plays macro "jump" (slot = button number 2).
+    rig.bridge.view->createMacroIni("jump", 0);
+    rig.bridge.view->saveMacroIni("jump", {"1,A", "0,300", "2,A"}, 1);
+    rig.bridge.view->setData("mouseMacroKey/2", "jump");
+    rig.eval("keyMatrixMain.modKeys.set(2, {keyCode0: 4, keyCode1: 0, keyCode2: 2, keyCode3: 0,"
+             " keyText: 'jump'})");
+    rig.bridge.clearRecords();
+
+    // Edited: the macro goes to its slot, encoded.
+    rig.eval("macroEditorMain.modifyMacroData('jump')");
+    QCOMPARE(codes(rig.bridge.blocks()), QStringList{"13"});
+    QCOMPARE(rig.bridge.mouse.macro(3).left(8), QByteArray::fromHex("00011e0481040000"));
+
+    // Renamed: the binding and the row follow.
+    rig.eval("macroEditorMain.modifyMacroName('jump', 'hop')");
+    QCOMPARE(rig.profileValue("mouseMacroKey/2").toString(), QStringLiteral("hop"));
+    QCOMPARE(rig.eval("keyMatrixMain.modKeys.get(2).keyText").toString(), QStringLiteral("hop"));
+
+    // Deleted: the button gets its default function back and the list is
+    // sent.
+    rig.bridge.clearRecords();
+    rig.eval("macroEditorMain.deleteMacro('hop')");
+    QCOMPARE(rig.eval("keyMatrixMain.modKeys.get(2).keyCode0").toInt(), 0);
+    QCOMPARE(rig.eval("keyMatrixMain.modKeys.get(2).keyCode2").toInt(), 0xF2);
+    QVERIFY(!rig.bridge.blocks().isEmpty());
+}
+
+void TestMainScreen::capturedKeysReachOnlyArmedCaptures()
+{
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    QObject *assign = rig.screen("keyAssigmentMain");
+    // Nothing armed: a key changes nothing.
+    rig.call("detectKeyboard", {true, 0x04});
+    QCOMPARE(assign->property("keyCode0").toInt(), 0);
+
+    // The auto-fire capture armed: the next key becomes the fire key.
+    assign->setProperty("isFireInput", true);
+    rig.call("detectKeyboard", {true, 0x05});
+    QCOMPARE(assign->property("isFireInput").toBool(), false);
+    QCOMPARE(assign->property("keyCode0").toInt(), 1);
+    QCOMPARE(assign->property("keyCode1").toInt(), 0x05);
+    QCOMPARE(assign->property("keyString").toString(), QStringLiteral("B"));
+}
+
+QTEST_MAIN(TestMainScreen)
+#include "tst_mainscreen.moc"

@@ -1,0 +1,174 @@
+// q718-shots: renders every screen of the interface to PNG files for review.
+//
+//     q718-shots OUTDIR
+//
+// For each language (Chinese and English) and each model (with and without
+// the gun feature) the program's window is built on the virtual mouse in a
+// throw-away copy of the shipped settings, started as on a real connection,
+// and grabbed: the main screen, then each modal screen opened in turn, as
+// OUTDIR/<language>-<model>-<screen>.png.
+
+#include "app/widget.h"
+#include "bridge/myqquickview.h"
+#include "device/clock.h"
+#include "device/devicetable.h"
+#include "device/virtualmouse.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        const QString target = to + QLatin1Char('/') + it.fileName();
+        QFile::copy(it.filePath(), target);
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// Runs the event loop until the condition holds or the time is up.
+template<typename Condition>
+bool waitFor(Condition condition, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// A modal screen: the root function that opens it and the id-named object
+// that is hidden again afterwards.
+struct Modal
+{
+    const char *name;
+    const char *open;
+    QVariantList args;
+    const char *object;
+};
+
+bool shootModel(const QString &programDir, const QString &outDir, const QString &language, bool gun)
+{
+    QTemporaryDir folder;
+    for (const char *sub : {"setting", "i18n"}) {
+        copyTree(programDir + QLatin1String("/modules/") + QLatin1String(sub),
+                 folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
+    }
+    {
+        QSettings config(folder.filePath(QStringLiteral("modules/setting/apConfig.bin")),
+                         QSettings::IniFormat);
+        config.setValue(QStringLiteral("common/language"), language);
+        config.setValue(QStringLiteral("mouse/isGun"), gun);
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
+    VirtualClock clock;
+    VirtualMouse mouse(readDeviceTable(config).value(0), &clock);
+    mouse.setFamily(config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560")
+                        ? VirtualMouse::Family::F560
+                        : VirtualMouse::Family::F553);
+
+    bool ok = true;
+    {
+        Widget window;
+        window.hid().setBackend(&mouse);
+        window.hid().setClock(&clock);
+        auto *view = window.findChild<myQQuickView *>(QStringLiteral("ui_View"));
+        window.show();
+        window.checkDevice();
+        QQuickItem *root = view ? view->rootObject() : nullptr;
+        if (!root || !waitFor([&] { return root->property("mainScreenUp").toBool() && view->isEnabled(); }, 5000)) {
+            out() << "the interface did not start for " << language << Qt::endl;
+            window.hid().stopReportListener();
+            QDir::setCurrent(previous);
+            return false;
+        }
+
+        const QString stem = outDir + QLatin1Char('/') + language + (gun ? "-gun-" : "-nogun-");
+        auto grab = [&](const QString &name) {
+            waitFor([] { return false; }, 300); // let slides and fades finish
+            const QString file = stem + name + QStringLiteral(".png");
+            if (view->grabFramebuffer().save(file)) {
+                out() << file << Qt::endl;
+            } else {
+                out() << "could not write " << file << Qt::endl;
+                ok = false;
+            }
+        };
+        grab(QStringLiteral("main"));
+
+        const QList<Modal> modals{
+            {"macroEditor", "openMacroEditor", {}, "macroEditorMain"},
+            {"gunEditor", "openGunEditor", {}, "gunControlMain"},
+            {"keyAssignment", "openKey", {1}, "keyAssigmentMain"},
+            {"profile", "openProfile", {}, "profileMain"},
+            {"systemSetting", "openSystemSetting", {}, "systemSettingMain"},
+            {"factoryReset", "openFactoryReset", {}, "resetDialog"},
+        };
+        for (const Modal &m : modals) {
+            if (!gun && QByteArray(m.name) == "gunEditor")
+                continue;
+            QVariant result;
+            if (m.args.isEmpty())
+                QMetaObject::invokeMethod(root, m.open, Q_RETURN_ARG(QVariant, result));
+            else
+                QMetaObject::invokeMethod(root, m.open, Q_RETURN_ARG(QVariant, result),
+                                          Q_ARG(QVariant, m.args.value(0)));
+            grab(QString::fromLatin1(m.name));
+            if (QObject *screen = root->findChild<QObject *>(QString::fromLatin1(m.object)))
+                screen->setProperty("visible", false);
+            if (QObject *mask = root->findChild<QObject *>(QStringLiteral("mask")))
+                mask->setProperty("visible", false);
+        }
+        window.hid().stopReportListener();
+    }
+    QDir::setCurrent(previous);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("q718-config"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(Q718_VERSION));
+    const QStringList args = app.arguments();
+    if (args.size() != 2 || args.at(1).startsWith(QLatin1Char('-'))) {
+        out() << "usage: q718-shots OUTDIR" << Qt::endl;
+        return 2;
+    }
+    const QString outDir = QDir(args.at(1)).absolutePath();
+    if (!QDir().mkpath(outDir)) {
+        out() << "cannot create " << outDir << Qt::endl;
+        return 1;
+    }
+    const QString programDir = QCoreApplication::applicationDirPath();
+    bool ok = true;
+    for (const QString &language : {QStringLiteral("ChineseSimplified"), QStringLiteral("English")}) {
+        for (bool gun : {true, false})
+            ok = shootModel(programDir, outDir, language, gun) && ok;
+    }
+    return ok ? 0 : 1;
+}
