@@ -76,7 +76,12 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
             [this](const QString &title, const QString &text) {
                 m_trayIcon->showMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
             });
-    connect(&m_hid, &Hid_Thread::deviceRemoved, this, [this] { setViewEnabled(false); });
+    connect(&m_hid, &Hid_Thread::deviceRemoved, this, [this] {
+        setViewEnabled(false);
+        // The connection is broken even if the device comes back at the same
+        // path: the next check must run the whole connect sequence again.
+        m_connectedPath.clear();
+    });
 
     setDeviceChangeNotifier(DeviceChangeNotifier::create(this));
 }
@@ -111,7 +116,13 @@ void Widget::onDevicesChanged()
 
 void Widget::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason == QSystemTrayIcon::DoubleClick && m_connected)
+    bool restores = reason == QSystemTrayIcon::DoubleClick;
+#ifdef Q_OS_LINUX
+    // Desktops with StatusNotifierItem trays (KDE, GNOME with AppIndicator)
+    // report every click as Trigger and never as DoubleClick.
+    restores = restores || reason == QSystemTrayIcon::Trigger;
+#endif
+    if (restores && m_connected)
         postRestore();
 }
 
@@ -131,10 +142,20 @@ void Widget::postRestore()
 #endif
 }
 
+void Widget::restoreWindow()
+{
+    // A window minimised from its title bar must come back too, not only a
+    // hidden one, and in front of the others.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    setVisible(true);
+    raise();
+    activateWindow();
+}
+
 bool Widget::event(QEvent *e)
 {
     if (e->type() == kRestoreEvent) {
-        setVisible(true);
+        restoreWindow();
         return true;
     }
     return QWidget::event(e);
@@ -146,7 +167,7 @@ bool Widget::nativeEvent(const QByteArray &eventType, void *message, qintptr *re
     Q_UNUSED(eventType);
     const MSG *msg = static_cast<const MSG *>(message);
     if (msg->message == WM_SYSCOMMAND && msg->wParam == SC_RESTORE)
-        setVisible(true);
+        restoreWindow();
     else if (msg->message == WM_DEVICECHANGE)
         onDevicesChanged();
     return *result != 0;
@@ -187,15 +208,27 @@ void Widget::checkDevice()
     QSettings config(QLatin1String(kConfigFile), QSettings::IniFormat);
     m_hid.loadDeviceTable(config);
     const int index = m_hid.findAnsweringDevice();
-    if (index >= 0)
-        connectDevice(index);
-    else
+    if (index < 0) {
         disconnectDevice();
+        return;
+    }
+    // Devices without an event interface leave the checks running while they
+    // are connected (nothing else would notice their removal). A check that
+    // finds the connected device where it was keeps the connection as it is:
+    // repeating the connect sequence would rewrite the options, re-read the
+    // images and restart the interface on every device change.
+    if (m_connected && !m_connectedPath.isEmpty() &&
+        m_hid.deviceTable().at(index).path == m_connectedPath) {
+        qDebug("Device still connected");
+        return;
+    }
+    connectDevice(index);
 }
 
 void Widget::connectDevice(int index)
 {
     qDebug("Device Connect");
+    m_connectedPath = m_hid.deviceTable().at(index).path;
     m_hid.clearHidBusy();
     m_connected = true;
     m_trayIcon->showMessage(QStringLiteral("Info"), QStringLiteral("Detect Device"),
@@ -224,5 +257,6 @@ void Widget::disconnectDevice()
 {
     qDebug("Device DisConnect");
     m_connected = false;
+    m_connectedPath.clear();
     hide();
 }

@@ -11,8 +11,8 @@ class Ui_Controler;
 
 // The program's only top-level window and the owner of everything that
 // touches the device. It is hidden most of the time: the tray icon keeps the
-// program reachable, and the window is shown again (tray double click, second
-// start) only while a device is connected. It decides when the device is
+// program reachable, and the window is shown again (tray double click, a
+// click on Linux, second start) only while a device is connected. It decides when the device is
 // looked for: at start-up, and 2048 ms after the attached devices change
 // while nothing is being listened to.
 class Widget : public QWidget
@@ -56,6 +56,8 @@ protected:
 private:
     void onDevicesChanged();
     void postRestore();
+    // Shows the window in its normal state, raised and active.
+    void restoreWindow();
     void connectDevice(int index);
     void disconnectDevice();
     void readDeviceProfiles();
@@ -67,4 +69,7 @@ private:
     QSystemTrayIcon *m_trayIcon = nullptr;
     DeviceChangeNotifier *m_notifier = nullptr;
     bool m_connected = false;
+    // Command path of the device the connect sequence ran for; empty when
+    // none is connected or the connection was lost.
+    QString m_connectedPath;
 };

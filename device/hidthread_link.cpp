@@ -109,10 +109,11 @@ bool Hid_Thread::chkDeviceIsEnCode(int index)
     }
 
     uchar a = r1, b = r2, c = r3, d = r4;
-    // A link that stays busy has not been checked at all: that is a failure,
-    // not a pass.
-    if (!exchangeSecrecyCode(a, b, c, d))
-        return false;
+    // A link that stays busy means a command is being sent to the device
+    // right now, so the device is there: the drawn bytes stay as they are and
+    // the check passes. Failing here would disconnect a mouse in the middle
+    // of a transfer whenever a device-change notification comes in.
+    exchangeSecrecyCode(a, b, c, d);
     return a == r1 && b == r2 && c == r3 && d == r4;
 }
 

@@ -17,13 +17,14 @@
 namespace {
 
 // A program folder in a temporary directory, made the working directory as
-// start-up does, with a one-entry device table and the tray icon.
+// start-up does, with a one-entry device table and the tray icon. Extra
+// configuration keys (the model, other usages) replace the defaults.
 struct ProgramDir
 {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
 
-    ProgramDir()
+    explicit ProgramDir(const QVariantMap &extra = {})
     {
         QDir(dir.path()).mkpath(QStringLiteral("modules/setting"));
         QDir(dir.path()).mkpath(QStringLiteral("modules/img"));
@@ -39,6 +40,8 @@ struct ProgramDir
         config.setValue(QStringLiteral("0/usage"), QStringLiteral("ff00"));
         config.setValue(QStringLiteral("0/usagePage2"), QStringLiteral("ff01"));
         config.setValue(QStringLiteral("0/usage2"), QStringLiteral("ff01"));
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            config.setValue(it.key(), it.value());
         config.sync();
         QDir::setCurrent(dir.path());
     }
@@ -53,13 +56,37 @@ struct Fixture
     Widget window;
     DeviceChangeNotifier *notifier = new DeviceChangeNotifier(&window);
 
-    Fixture()
+    explicit Fixture(const QVariantMap &config = {}) : program(config)
     {
+        if (config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560"))
+            mouse.setFamily(VirtualMouse::Family::F560);
         window.hid().setBackend(&mouse);
         window.hid().setClock(&clock);
         window.setDeviceChangeNotifier(notifier);
     }
+
+    // Command blocks the mouse received from position `from` on, without
+    // their checksum, as "83 00 00 00 00 00 00".
+    QStringList blocksFrom(qsizetype from) const
+    {
+        QStringList out;
+        for (const QByteArray &b : mouse.receivedBlocks().mid(from))
+            out << QString::fromLatin1(b.left(7).toHex(' '));
+        return out;
+    }
 };
+
+const QString kLinkCheck = QStringLiteral("link check");
+
+// The link check sends four random bytes: only its code is compared.
+QStringList withoutLinkCheckBytes(QStringList blocks)
+{
+    for (QString &b : blocks) {
+        if (b.startsWith(QLatin1String("00 ")))
+            b = kLinkCheck;
+    }
+    return blocks;
+}
 
 } // namespace
 
@@ -71,6 +98,10 @@ private Q_SLOTS:
     void trayIconAndMenu();
     void checkConnectsToTheMouse();
     void checkWithoutDeviceHidesTheWindow();
+    void connectSequenceOnTheWire_data();
+    void connectSequenceOnTheWire();
+    void laterCheckKeepsTheConnection_data();
+    void laterCheckKeepsTheConnection();
     void restoreOnlyWhileConnected_data();
     void restoreOnlyWhileConnected();
     void deviceChangeBurstGivesOneCheck();
@@ -128,25 +159,125 @@ void TestWidget::checkWithoutDeviceHidesTheWindow()
     QVERIFY(f.mouse.trace().lines().isEmpty());
 }
 
+void TestWidget::connectSequenceOnTheWire_data()
+{
+    QTest::addColumn<QVariantMap>("model");
+    QTest::addColumn<QStringList>("blocks");
+
+    // Link check, keyboard options read and written back with the DPI report
+    // bit, then on the 560 family the profile images, in order.
+    QTest::newRow("553") << QVariantMap{{"mouse/icType", "553"}}
+                         << QStringList{kLinkCheck, "83 00 00 00 00 00 00", "03 00 00 00 40 00 00"};
+    QTest::newRow("560 without guns: images 0 and 1")
+        << QVariantMap{{"mouse/icType", "560"}, {"mouse/isGun", "false"}}
+        << QStringList{kLinkCheck, "81 00 00 00 00 00 00", "01 08 00 00 00 00 00",
+                       "8c 00 00 00 00 00 00", "8c 01 00 00 00 00 00"};
+    QTest::newRow("560 with guns: images 0 to 4")
+        << QVariantMap{{"mouse/icType", "560"}, {"mouse/isGun", "true"}}
+        << QStringList{kLinkCheck,
+                       "81 00 00 00 00 00 00",
+                       "01 08 00 00 00 00 00",
+                       "8c 00 00 00 00 00 00",
+                       "8c 01 00 00 00 00 00",
+                       "8c 02 00 00 00 00 00",
+                       "8c 03 00 00 00 00 00",
+                       "8c 04 00 00 00 00 00"};
+}
+
+void TestWidget::connectSequenceOnTheWire()
+{
+    QFETCH(QVariantMap, model);
+    QFETCH(QStringList, blocks);
+
+    Fixture f(model);
+    QTest::ignoreMessage(QtDebugMsg, "Device Connect");
+    f.window.checkDevice();
+    QCOMPARE(withoutLinkCheckBytes(f.blocksFrom(0)), blocks);
+    QVERIFY(f.window.hid().isListening());
+    f.window.hid().stopReportListener();
+}
+
+void TestWidget::laterCheckKeepsTheConnection_data()
+{
+    QTest::addColumn<bool>("eventInterface");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QStringList>("blocks"); // sent by the second check
+
+    // Without an event interface nothing listens, so device changes bring
+    // checks while the mouse is connected.
+    QTest::newRow("no event interface, still attached")
+        << false << "nothing" << true << QStringList{kLinkCheck};
+    QTest::newRow("no event interface, removed") << false << "unplug" << false << QStringList();
+    // A command is on the link when the check comes: the mouse is there.
+    QTest::newRow("link busy") << false << "busy" << true << QStringList();
+    QTest::newRow("link busy, listening") << true << "busy" << true << QStringList();
+}
+
+void TestWidget::laterCheckKeepsTheConnection()
+{
+    QFETCH(bool, eventInterface);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, connected);
+    QFETCH(QStringList, blocks);
+
+    QVariantMap config;
+    if (!eventInterface)
+        config.insert(QStringLiteral("0/usagePage2"), QStringLiteral("ff05"));
+    Fixture f(config);
+    QTest::ignoreMessage(QtDebugMsg, "Device Connect");
+    f.window.checkDevice();
+    f.window.show();
+    QCOMPARE(f.window.hid().isListening(), eventInterface);
+    // The interface starts before the next check comes.
+    QCoreApplication::processEvents();
+    const qsizetype mark = f.mouse.receivedBlocks().size();
+
+    if (meanwhile == QLatin1String("unplug"))
+        f.mouse.unplug();
+    else if (meanwhile == QLatin1String("busy"))
+        QVERIFY(f.window.hid().waitLinkFree());
+
+    QTest::ignoreMessage(QtDebugMsg, connected ? "Device still connected" : "Device DisConnect");
+    f.window.checkDevice();
+    QCOMPARE(f.window.isConnected(), connected);
+    QCOMPARE(f.window.isVisible(), connected);
+    // No second connect sequence: no options written, no images read.
+    QCOMPARE(withoutLinkCheckBytes(f.blocksFrom(mark)), blocks);
+    f.window.hid().clearHidBusy();
+    f.window.hid().stopReportListener();
+}
+
 void TestWidget::restoreOnlyWhileConnected_data()
 {
     QTest::addColumn<bool>("connected");
     QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("minimised"); // rather than hidden
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("second start, connected") << true << "message" << true;
-    QTest::newRow("second start, no device") << false << "message" << false;
-    QTest::newRow("double click, connected") << true << "double" << true;
-    QTest::newRow("double click, no device") << false << "double" << false;
-    QTest::newRow("single click, connected") << true << "single" << false;
-    QTest::newRow("menu request, connected") << true << "context" << false;
-    QTest::newRow("middle click, connected") << true << "middle" << false;
+#ifdef Q_OS_LINUX
+    // StatusNotifierItem trays report every click as a single click.
+    const bool clickRestores = true;
+#else
+    const bool clickRestores = false;
+#endif
+    QTest::newRow("second start, connected") << true << "message" << false << true;
+    QTest::newRow("second start, no device") << false << "message" << false << false;
+    QTest::newRow("second start, minimised") << true << "message" << true << true;
+    QTest::newRow("double click, connected") << true << "double" << false << true;
+    QTest::newRow("double click, no device") << false << "double" << false << false;
+    QTest::newRow("double click, minimised") << true << "double" << true << true;
+    QTest::newRow("single click, connected") << true << "single" << false << clickRestores;
+    QTest::newRow("single click, no device") << false << "single" << false << false;
+    QTest::newRow("menu request, connected") << true << "context" << false << false;
+    QTest::newRow("middle click, connected") << true << "middle" << false << false;
 }
 
 void TestWidget::restoreOnlyWhileConnected()
 {
     QFETCH(bool, connected);
     QFETCH(QString, request);
+    QFETCH(bool, minimised);
     QFETCH(bool, shown);
 
     Fixture f;
@@ -154,7 +285,10 @@ void TestWidget::restoreOnlyWhileConnected()
         f.mouse.unplug();
     QTest::ignoreMessage(QtDebugMsg, connected ? "Device Connect" : "Device DisConnect");
     f.window.checkDevice();
-    f.window.hide();
+    if (minimised)
+        f.window.showMinimized();
+    else
+        f.window.hide();
 
     if (request == QLatin1String("message"))
         f.window.receiveMessage(QString());
@@ -169,9 +303,17 @@ void TestWidget::restoreOnlyWhileConnected()
 
     // The restore request is posted, not sent: nothing happens before the
     // event loop delivers it.
-    QVERIFY(!f.window.isVisible());
+    QCOMPARE(f.window.isVisible(), minimised);
+    QCOMPARE(f.window.isMinimized(), minimised);
     QCoreApplication::processEvents();
-    QCOMPARE(f.window.isVisible(), shown);
+    if (shown) {
+        QVERIFY(f.window.isVisible());
+        QVERIFY(!f.window.isMinimized());
+    } else {
+        QCOMPARE(f.window.isVisible(), minimised);
+        QCOMPARE(f.window.isMinimized(), minimised);
+    }
+    f.window.hid().stopReportListener();
 }
 
 void TestWidget::deviceChangeBurstGivesOneCheck()

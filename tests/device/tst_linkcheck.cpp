@@ -60,7 +60,7 @@ private slots:
     void linkCheck_data();
     void linkCheck();
     void sendsTimeSeededBytes();
-    void busyLinkFails();
+    void busyLinkPasses();
     void secrecyCodeCommand();
     void linkWaitRunsEvents();
 };
@@ -148,13 +148,16 @@ void TestLinkCheck::sendsTimeSeededBytes()
     QVERIFY2(candidates.contains(sent), sent.toHex(' ').constData());
 }
 
-void TestLinkCheck::busyLinkFails()
+void TestLinkCheck::busyLinkPasses()
 {
     Rig rig(identity(true, "731904"), identity(true, "731904"));
     QVERIFY(rig.hid.waitLinkFree()); // another command holds the link
 
+    // A command is on its way to the device, so it is there: the check
+    // passes without an exchange.
     QTest::ignoreMessage(QtDebugMsg, "cmd Failed 00");
-    QVERIFY(!rig.hid.chkDeviceIsEnCode(0));
+    QVERIFY(rig.hid.chkDeviceIsEnCode(0));
+    QCOMPARE(rig.hid.currentIndex(), 0);
     QCOMPARE(rig.clock.pauses(), QList<int>(Hid_Thread::kLinkWaitAttempts, 8));
     QVERIFY(rig.mouse.trace().lines().isEmpty());
     QCOMPARE(rig.backend.opens(), 0);
