@@ -54,9 +54,13 @@ int main(int argc, char *argv[])
         }
     }
 
-    // The QML debugger can attach when the program is started with Qt's
-    // -qmljsdebugger argument; without it nothing listens.
+#ifndef QT_NO_DEBUG
+    // In debug builds the QML debugger can attach when the program is started
+    // with Qt's -qmljsdebugger argument. Never in a release: the debugger's
+    // port would let anyone who reaches it run script against the bridge and
+    // the device object.
     QQmlDebuggingEnabler::enableDebugging(true);
+#endif
     SingleApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("q718-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(Q718_VERSION));

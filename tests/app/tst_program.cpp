@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void withoutDeviceItKeepsRunning();
     void secondStartExitsWithOne();
     void demoConnectsFromAnyWorkingDirectory();
+    void qmlDebuggingOnlyInDebugBuilds();
 };
 
 void TestProgram::helpAndVersion()
@@ -110,6 +113,27 @@ void TestProgram::demoConnectsFromAnyWorkingDirectory()
     };
     QTRY_VERIFY_WITH_TIMEOUT(traced(), 10000);
     QCOMPARE(demo.process.state(), QProcess::Running);
+}
+
+void TestProgram::qmlDebuggingOnlyInDebugBuilds()
+{
+    quint16 port = 0;
+    {
+        QTcpServer free;
+        QVERIFY(free.listen(QHostAddress::LocalHost));
+        port = free.serverPort();
+    }
+    Running first({QStringLiteral("-qmljsdebugger=port:%1").arg(port)});
+    QVERIFY2(first.waitFor("Device DisConnect"), first.output.constData());
+    QTcpSocket debugger;
+    debugger.connectToHost(QHostAddress::LocalHost, port);
+#ifdef QT_NO_DEBUG
+    // A release neither announces the debugger nor opens its port.
+    QVERIFY2(!first.output.contains("QML debugging is enabled"), first.output.constData());
+    QVERIFY(!debugger.waitForConnected(1000));
+#else
+    QVERIFY2(first.output.contains("QML debugging is enabled"), first.output.constData());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
