@@ -4,33 +4,118 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 
-namespace {
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
-QString userName()
-{
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
-    return name;
-}
+namespace {
 
 // A message is its UTF-8 bytes behind a 32-bit length; the receiver answers
 // one byte once it has the whole text, so the sender knows it arrived.
 constexpr char kAck = 'A';
 
+#ifdef Q_OS_UNIX
+uint currentUserId()
+{
+    return static_cast<uint>(::getuid());
+}
+
+// A real folder (not a link to one) of this user that nobody else may enter.
+bool isPrivateDir(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+// Creates path as a private folder, or accepts it when it already is one.
+// A folder of that name that someone else made is never used.
+bool makePrivateDir(const QString &path)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return isPrivateDir(path);
+}
+#endif
+
+QByteArray identity()
+{
+    QByteArray id = QCoreApplication::applicationFilePath().toUtf8() + '\n';
+#ifdef Q_OS_UNIX
+    // The numeric id: $USER may be unset or set to anything.
+    id += QByteArray::number(currentUserId());
+#else
+    id += qEnvironmentVariable("USERNAME").toUtf8();
+#endif
+    return id;
+}
+
 } // namespace
+
+QString SingleApplication::privateRuntimeDir()
+{
+#ifdef Q_OS_UNIX
+    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!xdg.isEmpty() && isPrivateDir(xdg))
+        return QDir::cleanPath(xdg);
+    // The name in the shared temporary folder is known to everybody: it is
+    // used only when it is a folder of this user that nobody else can enter.
+    const QString inTemp =
+        QDir::tempPath() + QStringLiteral("/q718-config-") + QString::number(currentUserId());
+    if (makePrivateDir(inTemp))
+        return inTemp;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        const QString inCache = cache + QStringLiteral("/q718-config");
+        if (makePrivateDir(inCache))
+            return inCache;
+    }
+    return {};
+#else
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir;
+#endif
+}
+
+bool SingleApplication::isOwnedSocket(const QString &path, uint userId)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISSOCK(st.st_mode) && st.st_uid == userId;
+#else
+    Q_UNUSED(userId);
+    return !path.isEmpty();
+#endif
+}
 
 SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    const QByteArray identity =
-        QCoreApplication::applicationFilePath().toUtf8() + '\n' + userName().toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex();
+    const QString dir = privateRuntimeDir();
+    if (dir.isEmpty()) {
+        qDebug() << "Single instance: no private folder for the instance socket; running without "
+                    "the single-instance check";
+        return;
+    }
+    const QByteArray hash = QCryptographicHash::hash(identity(), QCryptographicHash::Sha1).toHex();
+#ifdef Q_OS_UNIX
+    m_serverName = dir + QStringLiteral("/q718-config-") + QString::fromLatin1(hash.left(20));
+#else
     m_serverName = QStringLiteral("q718-config-") + QString::fromLatin1(hash.left(20));
+#endif
 }
 
 SingleApplication::~SingleApplication()
@@ -46,11 +131,16 @@ bool SingleApplication::isRunning()
     if (m_checked)
         return m_running;
     m_checked = true;
+    if (m_serverName.isEmpty())
+        return false;
 
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    m_lock = new QLockFile(dir + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"));
+#ifdef Q_OS_UNIX
+    const QString lockPath = m_serverName + QStringLiteral(".lock");
+#else
+    const QString lockPath =
+        privateRuntimeDir() + QLatin1Char('/') + m_serverName + QStringLiteral(".lock");
+#endif
+    m_lock = new QLockFile(lockPath);
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         m_running = m_lock->error() == QLockFile::LockFailedError;
@@ -59,9 +149,19 @@ bool SingleApplication::isRunning()
         return m_running;
     }
 
+#ifdef Q_OS_UNIX
+    // What is left at the socket's name belongs to an instance of this user
+    // that crashed, and would block listen(). Anything else is left alone.
+    if (QFileInfo::exists(m_serverName) || QFileInfo(m_serverName).isSymLink()) {
+        if (!isOwnedSocket(m_serverName, currentUserId())) {
+            qDebug() << "Single instance:" << m_serverName
+                     << "is not a socket of this user; not listening";
+            return false;
+        }
+    }
+#endif
     m_server = new QLocalServer;
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket file left behind by a crashed instance would block listen().
     QLocalServer::removeServer(m_serverName);
     if (!m_server->listen(m_serverName))
         qDebug() << "Single instance: cannot listen:" << m_server->errorString();
@@ -92,6 +192,13 @@ void SingleApplication::acceptConnection()
 
 bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
 {
+#ifdef Q_OS_UNIX
+    if (!isOwnedSocket(m_serverName, currentUserId())) {
+        qDebug() << "Single instance:" << m_serverName
+                 << "is not a socket of this user; the message is not sent";
+        return false;
+    }
+#endif
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(timeoutMs))

@@ -4,9 +4,15 @@
 
 #include "app/singleapplication.h"
 
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 int childMain(SingleApplication &app)
@@ -24,7 +30,9 @@ class TestSingleApplication : public QObject
 private Q_SLOTS:
     void firstInstanceRuns();
     void secondInstanceHandsOverAndExits();
+    void sameNameForSameExecutable_data();
     void sameNameForSameExecutable();
+    void socketOfSomeoneElseIsNotUsed();
 };
 
 void TestSingleApplication::firstInstanceRuns()
@@ -51,15 +59,77 @@ void TestSingleApplication::secondInstanceHandsOverAndExits()
     QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("from the second"));
 }
 
+void TestSingleApplication::sameNameForSameExecutable_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value"); // empty: unset
+
+    QTest::newRow("same environment") << ""
+                                      << "";
+    // The user is the numeric id: $USER plays no part.
+    QTest::newRow("other USER") << "USER"
+                                << "someone-else";
+    QTest::newRow("USER unset") << "USER"
+                                << "";
+}
+
 void TestSingleApplication::sameNameForSameExecutable()
 {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
     auto *app = qobject_cast<SingleApplication *>(qApp);
-    // The name is derived from the executable and the user only.
-    QVERIFY(app->serverName().startsWith(QStringLiteral("q718-config-")));
+    // The socket lives in a folder only this user can enter.
+    const QFileInfo socket(app->serverName());
+    QVERIFY(socket.fileName().startsWith(QStringLiteral("q718-config-")));
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(socket.absolutePath()).constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_uid, ::getuid());
+    QCOMPARE(st.st_mode & 077, 0u);
+
     QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!variable.isEmpty()) {
+        if (value.isEmpty())
+            env.remove(variable);
+        else
+            env.insert(variable, value);
+    }
+    probe.setProcessEnvironment(env);
     probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--name")});
     QVERIFY(probe.waitForFinished(10000));
     QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), app->serverName());
+}
+
+void TestSingleApplication::socketOfSomeoneElseIsNotUsed()
+{
+    // $XDG_RUNTIME_DIR is used when it is private; a folder others can enter
+    // is not.
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCOMPARE(SingleApplication::privateRuntimeDir(), runtime.path());
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::WriteOther |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    const QString fallback = SingleApplication::privateRuntimeDir();
+    QVERIFY(!fallback.isEmpty());
+    QVERIFY(fallback != runtime.path());
+    qunsetenv("XDG_RUNTIME_DIR");
+
+    // Only a socket of this very user is ever connected to.
+    QLocalServer server;
+    const QString path = runtime.filePath(QStringLiteral("s"));
+    QVERIFY(server.listen(path));
+    QVERIFY(SingleApplication::isOwnedSocket(path, ::getuid()));
+    QVERIFY(!SingleApplication::isOwnedSocket(path, ::getuid() + 1));
+    QFile plain(runtime.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    QVERIFY(!SingleApplication::isOwnedSocket(plain.fileName(), ::getuid()));
+    QVERIFY(QFile::link(path, runtime.filePath(QStringLiteral("link"))));
+    QVERIFY(
+        !SingleApplication::isOwnedSocket(runtime.filePath(QStringLiteral("link")), ::getuid()));
 }
 
 int main(int argc, char *argv[])
