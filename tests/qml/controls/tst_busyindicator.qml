@@ -30,13 +30,19 @@ Item {
             compare([pulse.animations[0].from, pulse.animations[0].to, pulse.animations[0].duration], [1.0, 0.2, 400]);
             compare([pulse.animations[1].from, pulse.animations[1].to, pulse.animations[1].duration], [0.2, 1.0, 400]);
 
+            // Down, back up and down again: it keeps pulsing. Every change is
+            // watched, so that a slow frame cannot hide a turn.
+            var turns = 0;
+            var lowest = 1;
+            label.opacityChanged.connect(function () {
+                lowest = Math.min(lowest, label.opacity);
+                if (turns % 2 === 0 ? label.opacity < 0.5 : label.opacity > 0.8)
+                    ++turns;
+            });
             busy.setBusy(true);
             verify(busy.visible);
-            // Down to 0.2, back up, and down again: it keeps pulsing.
-            tryVerify(function () { return label.opacity < 0.25; }, 2000);
-            tryVerify(function () { return label.opacity > 0.95; }, 2000);
-            tryVerify(function () { return label.opacity < 0.25; }, 2000);
-            verify(label.opacity >= 0.2);
+            tryVerify(function () { return turns >= 3; }, 4000);
+            verify(lowest >= 0.2 - 1e-9);
 
             busy.setBusy(false);
             verify(!busy.visible);

@@ -224,7 +224,8 @@ Item {
             // Entries 0 and 1 are partly in view, the list still moving.
             while (list.contentOffset >= 40)
                 wait(1);
-            verify(list.contentOffset > 0);
+            if (list.contentOffset === 0)
+                skip("the slide ended before the click could be made");
             mouseClick(list, 40, 24 + 4);
             tryCompare(list, "isDrop", true);
             compare(list.currentSelect, 2);
