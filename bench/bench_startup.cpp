@@ -67,7 +67,7 @@ void copyTree(const QString &from, const QString &to)
 int finish(QQuickWidget *view, const QElapsedTimer &timer)
 {
     qint64 firstFrame = -1;
-    QObject::connect(view->quickWindow(), &QQuickWindow::afterFrameEnd, view, [&] {
+    QObject::connect(view->quickWindow(), &QQuickWindow::afterRendering, view, [&] {
         if (firstFrame >= 0)
             return;
         firstFrame = timer.elapsed();

@@ -657,6 +657,7 @@ Item {
         id: powerOnPicture
         objectName: "powerOnPicture"
         anchors.centerIn: parent
+        asynchronous: true
         source: root.powerOn
     }
 

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void editorBoxFollowsGunFlag();
     void macroChangesReachKeyList();
     void capturedKeysReachOnlyArmedCaptures();
+    void helpMenuShowsProgramVersion();
 };
 
 static QStringList codes(const QStringList &blocks)
@@ -310,6 +311,27 @@ void TestMainScreen::capturedKeysReachOnlyArmedCaptures()
     QCOMPARE(assign->property("keyCode0").toInt(), 1);
     QCOMPARE(assign->property("keyCode1").toInt(), 0x05);
     QCOMPARE(assign->property("keyString").toString(), QStringLiteral("B"));
+}
+
+void TestMainScreen::helpMenuShowsProgramVersion()
+{
+    // The program sets its version at start; the menu shows that one.
+    QCoreApplication::setApplicationVersion(QStringLiteral(Q718_VERSION));
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    QMetaObject::invokeMethod(rig.screen("upItem"), "btnClicked", Q_ARG(int, 2));
+    QObject *menu = rig.screen("helpMenu");
+    QCOMPARE(menu->property("visible").toBool(), true);
+    // The entries' texts, in the order they are drawn.
+    QStringList texts;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item->metaObject()->indexOfProperty("text") >= 0)
+            texts << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(qobject_cast<QQuickItem *>(menu));
+    QCOMPARE(texts, (QStringList{"https://www.talvern-kessra.example/q718", "version:" Q718_VERSION}));
 }
 
 QTEST_MAIN(TestMainScreen)

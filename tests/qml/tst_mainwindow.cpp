@@ -98,8 +98,20 @@ void TestMainWindow::factoryResetFromButtons()
     // from the right and 8 px from the bottom).
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(1024 - 24 - 64 - 16 - 32, 640 - 8 - 12));
     QTRY_VERIFY(dialog->property("visible").toBool());
-    // OK: rightmost button of the centred dialog.
-    const QPoint dialogPos((1024 - 427) / 2, (640 - 102) / 2);
+    // Dragged far out, the dialog stops at the window's edges.
+    const QPoint title((1024 - 427) / 2 + 200, (640 - 102) / 2 + 15);
+    QTest::mousePress(view, Qt::LeftButton, {}, title);
+    QTest::mouseMove(view, title + QPoint(900, 900));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, title + QPoint(900, 900));
+    QCOMPARE(dialog->property("x").toInt(), 1024 - 427);
+    QCOMPARE(dialog->property("y").toInt(), 640 - 102);
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(1024 - 427 + 200, 640 - 102 + 15));
+    QTest::mouseMove(view, QPoint(10, 10));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(dialog->property("x").toInt(), 0);
+    QCOMPARE(dialog->property("y").toInt(), 0);
+    // OK: rightmost button of the dialog, now at the top-left corner.
+    const QPoint dialogPos(0, 0);
     QTest::mouseClick(view, Qt::LeftButton, {}, dialogPos + QPoint(427 - 12 - 44, 102 - 10 - 12));
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(int(mouse->dpiStage()), 2);

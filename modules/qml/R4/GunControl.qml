@@ -117,6 +117,7 @@ ModalFrame {
                 anchors.centerIn: parent
                 width: 154
                 height: 49
+                asynchronous: true
                 source: gunImage
             }
             Text {

@@ -250,6 +250,7 @@ Rectangle {
             y: 68
             width: 185
             height: 24
+            asynchronous: true
             source: lightScreen.colorBar
         }
 

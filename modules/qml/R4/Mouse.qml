@@ -29,6 +29,7 @@ Item {
         y: 100
         width: 243
         height: 414
+        asynchronous: true
         source: mouseView.picture
     }
 

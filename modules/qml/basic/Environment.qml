@@ -14,6 +14,7 @@ Item {
 
     Image {
         objectName: "backgroundImage"
+        asynchronous: true
         width: 1024
         height: 640
         source: control.background
@@ -21,12 +22,14 @@ Item {
 
     Image {
         objectName: "titleBarImage"
+        asynchronous: true
         source: control.titleBar
         visible: false
     }
 
     Image {
         objectName: "titleLogoImage"
+        asynchronous: true
         x: 450
         y: 24
         source: control.titleLogo
