@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/uicontroler.h"
+#include "tests/bridge/bridgerig.h"
+
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <memory>
+
+// The objects behind the interface for Qt Quick Test files: the real bridge
+// ("ui_View"), the device object ("hid") and a window controller ("ui_Ctl")
+// on a virtual mouse with a virtual clock, in a temporary copy of the shipped
+// settings. Published to QML as "rig", which also reads back what the mouse
+// received and what the files hold, so that a test asserts on reports and
+// files, never on a mock.
+class ScreenRig : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenRig(QQmlEngine *engine) : m_engine(engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("rig"), this);
+        reset({});
+    }
+
+    // A fresh folder, mouse and bridge for the model given as
+    // {family560, gun, colorful, is55328} (missing flags are false).
+    Q_INVOKABLE void reset(const QVariantMap &model)
+    {
+        BridgeRig::Model m;
+        m.family560 = model.value(QStringLiteral("family560")).toBool();
+        m.gun = model.value(QStringLiteral("gun")).toBool();
+        m.colorful = model.value(QStringLiteral("colorful")).toBool();
+        m.is55328 = model.value(QStringLiteral("is55328")).toBool();
+        m_bridge.reset();
+        m_bridge = std::make_unique<BridgeRig>(m);
+        BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/i18n"),
+                            m_bridge->root.filePath(QStringLiteral("modules/i18n")));
+        QQmlContext *context = m_engine->rootContext();
+        context->setContextProperty(QStringLiteral("ui_View"), m_bridge->view.get());
+        context->setContextProperty(QStringLiteral("hid"), &m_bridge->hid);
+        context->setContextProperty(QStringLiteral("ui_Ctl"), &m_controller);
+    }
+
+    // The interface's root file, for a test to instantiate.
+    Q_INVOKABLE QUrl interfaceSource() const { return Ui_Controler::interfaceSource(); }
+
+    // Command blocks since the last clearRecords(), as "0c 01 80 00 00 00 00".
+    Q_INVOKABLE QStringList blocks() const { return m_bridge->blocks(); }
+    // Data stages since the last clearRecords(), as hexadecimal text.
+    Q_INVOKABLE QStringList data() const
+    {
+        QStringList out;
+        for (const QByteArray &d : m_bridge->data())
+            out << QString::fromLatin1(d.toHex(' '));
+        return out;
+    }
+    Q_INVOKABLE void clearRecords() { m_bridge->clearRecords(); }
+
+    // A stored value of a profile file (p1.bin for profile 0) or of the
+    // application configuration, as the file holds it now.
+    Q_INVOKABLE QVariant profileValue(const QString &key, int profile = 0) const
+    {
+        QSettings s(m_bridge->root.filePath(QStringLiteral("modules/setting/p%1.bin").arg(profile + 1)),
+                    QSettings::IniFormat);
+        return s.value(key);
+    }
+    Q_INVOKABLE QVariant configValue(const QString &key) const
+    {
+        QSettings s(m_bridge->root.filePath(QStringLiteral("modules/setting/apConfig.bin")),
+                    QSettings::IniFormat);
+        return s.value(key);
+    }
+
+    // Firmware state of the virtual mouse.
+    Q_INVOKABLE int dpiStage(int p = 1) const { return m_bridge->mouse.dpiStage(p); }
+    Q_INVOKABLE int reportRate(int p = 1) const { return m_bridge->mouse.reportRate(p); }
+    Q_INVOKABLE int currentProfile() const { return m_bridge->mouse.currentProfile(); }
+    Q_INVOKABLE void pressDpiButton(int stage) { m_bridge->mouse.pressDpiButton(stage); }
+
+    // True while the view takes input (the protect overlay turns it off).
+    Q_INVOKABLE bool viewEnabled() const { return m_bridge->view->isEnabled(); }
+
+private:
+    QQmlEngine *m_engine;
+    Ui_Controler m_controller;
+    std::unique_ptr<BridgeRig> m_bridge;
+};
