@@ -7,6 +7,7 @@
 #include "device/virtualmouse.h"
 #include "keys/capturehook.h"
 #include "platform/devicechangenotifier.h"
+#include "store/settingsstore.h"
 
 #include <QCommandLineParser>
 #include <QDebug>
@@ -90,6 +91,9 @@ int main(int argc, char *argv[])
     QString dir = QCoreApplication::applicationFilePath();
     dir.truncate(dir.lastIndexOf(QLatin1Char('/')));
     QDir::setCurrent(dir);
+    // Everything below reads the configuration; a missing or damaged one is
+    // restored from its factory copy first.
+    SettingsStore::repairAppConfig(dir);
 
     std::unique_ptr<VirtualMouse> demoMouse;
     if (parser.isSet(demoOption)) {

@@ -22,6 +22,8 @@ myQQuickView::myQQuickView(QWidget *parent) : QQuickWidget(parent)
     setAttribute(Qt::WA_AlwaysStackOnTop);
 
     store = new SettingsStore(QDir::currentPath(), this);
+    // The import and export dialogs belong to the interface's window.
+    store->setDialogParent(this);
     isColorful = store->isColorful();
     isGun = store->isGun();
     icType = store->icType();

@@ -15,8 +15,7 @@ QVariant SettingsStore::getGlobalData(const QVariant &key) const
 
 void SettingsStore::setGlobalData(const QVariant &key, const QVariant &tmpdata)
 {
-    m_apConfig->setValue(key.toString(), toStorable(tmpdata));
-    writeAndSync(*m_apConfig);
+    storeValue(*m_apConfig, key.toString(), tmpdata);
 }
 
 void SettingsStore::resetApconfig()
@@ -24,9 +23,12 @@ void SettingsStore::resetApconfig()
     const QString target = m_apConfig->fileName();
     // Nothing may be pending on the old object: written after the copy, it
     // would land on top of the factory values.
-    writeAndSync(*m_apConfig);
+    m_apConfig->sync();
+    if (!mayWriteTo(target))
+        return;
     if (!replaceFileWithCopy(apConfigFactoryPath(), target)) {
-        qDebug() << "Configuration reset failed; the configuration is kept as it was";
+        reportWriteFailure(
+            QStringLiteral("Configuration reset failed; the configuration is kept as it was"));
         return;
     }
     m_apConfig.reset();

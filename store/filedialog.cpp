@@ -1,19 +1,17 @@
 #include "store/filedialog.h"
 
 #include <QFileDialog>
-#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 
-FileDialogFn desktopFileDialog(QWidget *parent)
+FileDialogFn desktopFileDialog()
 {
-    QPointer<QWidget> guardedParent(parent);
-    return [guardedParent](const FileDialogRequest &request) {
+    return [](const FileDialogRequest &request) {
         if (request.mode == FileDialogMode::Open)
-            return QFileDialog::getOpenFileName(guardedParent.data(), request.caption,
-                                                request.directory, request.filter);
-        return QFileDialog::getSaveFileName(guardedParent.data(), request.caption,
-                                            request.directory, request.filter);
+            return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
+                                                request.filter);
+        return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
+                                            request.filter);
     };
 }
 

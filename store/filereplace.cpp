@@ -1,5 +1,7 @@
 #include "store/filereplace.h"
 
+#include "store/storefiles.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -9,6 +11,11 @@
 
 bool replaceFileWithCopy(const QString &source, const QString &target)
 {
+    if (QFileInfo::exists(source) && !isRegularFile(source)) {
+        qDebug() << "Copy of" << source << "to" << target
+                 << "refused: the source is not a regular file - the target is left as it was";
+        return false;
+    }
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         qDebug() << "Copy of" << source << "to" << target
@@ -33,7 +40,8 @@ bool replaceFileWithCopy(const QString &source, const QString &target)
     // QSaveFile writes a temporary file beside the target, syncs it and
     // renames it over the target only on commit().
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly) ||
+        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         qDebug() << "Copy of" << source << "to" << target
                  << "failed: cannot write:" << out.errorString()
                  << "- the target is left as it was";

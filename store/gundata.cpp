@@ -26,23 +26,26 @@ void SettingsStore::mouseSaveGundata(const QVariant &index, const QVariantList &
         return;
     }
     QSettings file(gunDataPath(), QSettings::IniFormat);
-    file.setValue(kGunGroup + index.toString(), toStorable(src6.mid(0, kPresetFields)));
-    writeAndSync(file);
+    storeValue(file, kGunGroup + index.toString(), src6.mid(0, kPresetFields));
 }
 
 void SettingsStore::modifyGundata(const QVariant &modifyType, const QVariantList &src6)
 {
     if (!QFile::exists(gunDataPath()))
         return;
-    const int type = modifyType.toInt();
+    // A type that is not a whole number (or one beyond int) is no type at
+    // all; it must not wrap round to 0, the removal.
+    const std::optional<qint64> type = toInteger(modifyType);
     if (type == 0) {
         if (src6.isEmpty()) {
             qDebug() << "Gun preset removal refused: no name given";
             return;
         }
         QSettings file(gunDataPath(), QSettings::IniFormat);
+        if (!mayWriteTo(file.fileName()))
+            return;
         file.remove(kGunGroup + src6.at(0).toString());
-        writeAndSync(file);
+        commit(file);
     } else if (type == 1) {
         if (src6.size() < kPresetFields + 1) {
             qDebug() << "Gun preset re-keying refused: it needs" << kPresetFields + 1
@@ -50,10 +53,24 @@ void SettingsStore::modifyGundata(const QVariant &modifyType, const QVariantList
             return;
         }
         QSettings file(gunDataPath(), QSettings::IniFormat);
-        file.remove(kGunGroup + src6.at(kPresetFields).toString());
-        file.setValue(kGunGroup + src6.at(0).toString(),
-                      toStorable(src6.mid(1, kPresetFields - 1)));
-        writeAndSync(file);
+        if (!mayWriteTo(file.fileName()))
+            return;
+        const QString oldKey = kGunGroup + src6.at(kPresetFields).toString();
+        const QString newKey = kGunGroup + src6.at(0).toString();
+        const QVariant record = toStorable(src6.mid(1, kPresetFields - 1));
+        // The old record goes only when the new one may be stored.
+        if (newKey.size() + record.toStringList().join(QStringLiteral(", ")).size() >
+            kMaxValueBytes) {
+            reportWriteFailure(QStringLiteral("Gun preset %1 refused: far larger than a preset")
+                                   .arg(src6.at(0).toString().left(80)));
+            return;
+        }
+        file.remove(oldKey);
+        file.setValue(newKey, record);
+        commit(file);
+    } else {
+        qDebug() << "Gun preset change of type" << modifyType.toString().left(40)
+                 << "refused: 0 removes, 1 re-keys";
     }
 }
 
@@ -82,8 +99,7 @@ QVariant SettingsStore::getXYSensitive(const QVariant &index) const
 
 void SettingsStore::setXYSensitive(const QVariant &index, const QVariant &xyData)
 {
-    current().setValue(QStringLiteral("XYSensitive/") + index.toString(), toStorable(xyData));
-    writeAndSync(current());
+    storeValue(current(), QStringLiteral("XYSensitive/") + index.toString(), xyData);
 }
 
 QVariant SettingsStore::getselectGun(const QVariant &index) const
@@ -94,6 +110,5 @@ QVariant SettingsStore::getselectGun(const QVariant &index) const
 
 void SettingsStore::setSelectGun(const QVariant &index, const QVariant &xyData)
 {
-    current().setValue(QStringLiteral("selectGun/") + index.toString(), toStorable(xyData));
-    writeAndSync(current());
+    storeValue(current(), QStringLiteral("selectGun/") + index.toString(), xyData);
 }

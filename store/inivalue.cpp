@@ -3,6 +3,8 @@
 #include <QJSValue>
 #include <QStringList>
 
+#include <limits>
+
 bool textToBool(const QVariant &value)
 {
     if (!value.isValid())
@@ -79,4 +81,39 @@ QVariant asReadBack(const QVariant &value)
         return items;
     }
     return value.toString();
+}
+
+bool isNullValue(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::Nullptr;
+}
+
+std::optional<qint64> toInteger(const QVariant &given)
+{
+    const QVariant value = unwrapScript(given);
+    if (!value.isValid() || isNullValue(value))
+        return std::nullopt;
+    bool ok = false;
+    qint64 n = 0;
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        // 2^63 is the first double beyond qint64.
+        if (d != d || d < -9223372036854775808.0 || d >= 9223372036854775808.0 ||
+            d != static_cast<double>(static_cast<qint64>(d)))
+            return std::nullopt;
+        return static_cast<qint64>(d);
+    }
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return static_cast<qint64>(value.toULongLong());
+    default:
+        n = value.toString().trimmed().toLongLong(&ok);
+        break;
+    }
+    if (!ok)
+        return std::nullopt;
+    return n;
 }

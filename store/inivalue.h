@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
+
 // The toolkit's text-to-boolean rule for stored flags: every text is true
 // except the empty text, "0" and "false" in any letter case; an absent value
 // is false.
@@ -23,3 +25,11 @@ QVariant toStorable(const QVariant &value);
 // text, or invalid for an absent value or an empty list. Values that were
 // just written are cached in the form they were set, so readers normalise.
 QVariant asReadBack(const QVariant &value);
+
+// Whether the value is the script's null (after toStorable()).
+bool isNullValue(const QVariant &value);
+
+// A stored value as a whole number: decimal text (blanks around it allowed)
+// or a number without fraction. Empty when absent, not a whole number, or
+// beyond 64 bits; never wrapped into range.
+std::optional<qint64> toInteger(const QVariant &value);

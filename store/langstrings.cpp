@@ -2,6 +2,7 @@
 // on every call.
 #include "store/settingsstore.h"
 
+#include "store/inivalue.h"
 #include "store/safename.h"
 
 #include <QDebug>
@@ -18,11 +19,18 @@ QStringList SettingsStore::getLangStrings(const QString &typeStr, const QString 
     } else {
         // INI files are read as UTF-8, which the language files are written in.
         QSettings file(langPath(langCode), QSettings::IniFormat);
-        int total = file.value(typeStr + QStringLiteral("/total"), 0).toInt();
-        if (total < 0 || total > kMaxLangStrings) {
-            qDebug() << "Language file" << langCode << "group" << typeStr << "has total" << total
-                     << "- read as" << qBound(0, total, kMaxLangStrings);
-            total = qBound(0, total, kMaxLangStrings);
+        const QVariant raw = file.value(typeStr + QStringLiteral("/total"));
+        const std::optional<qint64> given = toInteger(raw);
+        int total = 0;
+        if (raw.isValid() && !given) {
+            qDebug() << "Language file" << langCode << "group" << typeStr << "has total"
+                     << raw.toString().left(40) << "- not a number, read as 0";
+        } else if (given && (*given < 0 || *given > kMaxLangStrings)) {
+            total = *given < 0 ? 0 : kMaxLangStrings;
+            qDebug() << "Language file" << langCode << "group" << typeStr << "has total" << *given
+                     << "- read as" << total;
+        } else if (given) {
+            total = int(*given);
         }
         texts.reserve(total);
         for (int i = 0; i < total; ++i)

@@ -5,10 +5,12 @@
 #include "store/filereplace.h"
 #include "store/inivalue.h"
 #include "store/safename.h"
+#include "store/storefiles.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -16,6 +18,29 @@ namespace {
 const QString kMacroFilter = QStringLiteral("Macro(*.mc)");
 // First number of a key function record that plays a macro.
 constexpr int kMacroKind = 4;
+// Every macro file has this group.
+const QString kConfigGroup = QStringLiteral("config");
+
+// The number of actions config/total gives, within 0 .. kMaxMacroActions;
+// a value outside is said on the debug channel and bounded.
+int macroTotal(const QSettings &file, const QString &macroName, int maxActions)
+{
+    const QVariant raw = file.value(QStringLiteral("config/total"));
+    if (!raw.isValid())
+        return 0;
+    const std::optional<qint64> total = toInteger(raw);
+    if (!total) {
+        qDebug() << "Macro" << macroName << "has config/total" << raw.toString().left(40)
+                 << "- not a number, read as 0";
+        return 0;
+    }
+    if (*total < 0 || *total > maxActions) {
+        const int bounded = *total < 0 ? 0 : maxActions;
+        qDebug() << "Macro" << macroName << "has config/total" << *total << "- read as" << bounded;
+        return bounded;
+    }
+    return int(*total);
+}
 
 } // namespace
 
@@ -24,14 +49,21 @@ QVariant SettingsStore::createMacroIni(const QVariant &name, const QVariant &mac
     const QString macroName = name.toString();
     if (!isSafeBaseName(macroName, "Macro"))
         return false;
-    QDir().mkpath(macroDir());
-    QSettings file(macroPath(macroName), QSettings::IniFormat);
+    const QString path = macroPath(macroName);
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        // Creating it anew would hide its actions; the interface takes the
+        // false as "no new macro was made".
+        qDebug() << "Macro" << macroName << "exists and is left as it is";
+        return false;
+    }
+    if (!mayWriteTo(path))
+        return false;
+    QSettings file(path, QSettings::IniFormat);
     file.setValue(QStringLiteral("config/index"), macroIndex.toUInt());
     file.setValue(QStringLiteral("config/total"), 0);
     file.setValue(QStringLiteral("config/repeat"), 1);
     file.setValue(QStringLiteral("config/did"), -1);
-    writeAndSync(file);
-    return file.status() == QSettings::NoError;
+    return commit(file);
 }
 
 QVariant SettingsStore::saveMacroIni(const QVariant &name, const QStringList &macros,
@@ -43,14 +75,31 @@ QVariant SettingsStore::saveMacroIni(const QVariant &name, const QStringList &ma
     const QString path = macroPath(macroName);
     if (!QFile::exists(path))
         return false;
+    if (!mayWriteTo(path))
+        return false;
+    qint64 bytes = 0;
+    for (const QString &action : macros)
+        bytes += action.size() + 12;
+    if (macros.size() > kMaxMacroActions || bytes > kMaxSettingsFileBytes) {
+        reportWriteFailure(QStringLiteral("Macro %1 refused: %2 actions in %3 bytes, more than "
+                                          "the %4 actions a macro file may hold")
+                               .arg(macroName)
+                               .arg(macros.size())
+                               .arg(bytes)
+                               .arg(kMaxMacroActions));
+        return false;
+    }
     QSettings file(path, QSettings::IniFormat);
     file.remove(QStringLiteral("macro"));
     file.setValue(QStringLiteral("config/total"), macros.size());
-    file.setValue(QStringLiteral("config/repeat"), toStorable(repeat));
+    const QVariant storedRepeat = toStorable(repeat);
+    if (isNullValue(storedRepeat))
+        file.remove(QStringLiteral("config/repeat"));
+    else
+        file.setValue(QStringLiteral("config/repeat"), storedRepeat);
     for (int i = 0; i < macros.size(); ++i)
         file.setValue(QStringLiteral("macro/") + QString::number(i), macros.at(i));
-    writeAndSync(file);
-    return file.status() == QSettings::NoError;
+    return commit(file);
 }
 
 QStringList SettingsStore::loadMacroIni(const QVariant &name) const
@@ -62,12 +111,7 @@ QStringList SettingsStore::loadMacroIni(const QVariant &name) const
     if (!QFile::exists(path))
         return {};
     QSettings file(path, QSettings::IniFormat);
-    int total = file.value(QStringLiteral("config/total"), 0).toInt();
-    if (total < 0 || total > kMaxMacroActions) {
-        qDebug() << "Macro" << macroName << "has config/total" << total << "- read as"
-                 << qBound(0, total, kMaxMacroActions);
-        total = qBound(0, total, kMaxMacroActions);
-    }
+    const int total = macroTotal(file, macroName, kMaxMacroActions);
     QStringList out;
     out.reserve(total + 1);
     for (int i = 0; i < total; ++i)
@@ -85,6 +129,8 @@ QVariant SettingsStore::deleteMacroIni(const QVariant &name)
     const QString path = macroPath(macroName);
     if (!QFile::exists(path))
         return false;
+    if (!mayWriteTo(path))
+        return false;
     return QFile::remove(path);
 }
 
@@ -97,15 +143,21 @@ QVariant SettingsStore::modifyMacroNameUpdateProfile(const QVariant &oldname,
         return false;
     if (!QFile::exists(macroPath(from)))
         return false;
+    if (!mayWriteTo(macroPath(from)) || !mayWriteTo(macroPath(to)))
+        return false;
     // Move the file first: when the move fails (a macro of the new name
-    // exists), the profiles must keep naming a macro that has a file.
+    // exists, the name is too long for the file system), the profiles must
+    // keep naming a macro that has a file.
     if (!QFile::rename(macroPath(from), macroPath(to))) {
-        qDebug() << "Macro" << from << "could not be renamed to" << to
-                 << "- a macro of that name may exist; profiles unchanged";
+        reportWriteFailure(QStringLiteral("Macro %1 could not be renamed to %2 - a macro of that "
+                                          "name may exist; profiles unchanged")
+                               .arg(from, to));
         return false;
     }
     for (int p = 0; p < kInterfaceProfileCount; ++p) {
         QSettings &settings = profile(p);
+        if (!mayWriteTo(settings.fileName()))
+            continue;
         settings.beginGroup(QStringLiteral("mouseMacroKey"));
         bool changed = false;
         const QStringList keys = settings.childKeys();
@@ -117,7 +169,7 @@ QVariant SettingsStore::modifyMacroNameUpdateProfile(const QVariant &oldname,
         }
         settings.endGroup();
         if (changed)
-            writeAndSync(settings);
+            commit(settings);
     }
     return true;
 }
@@ -127,6 +179,8 @@ void SettingsStore::deleteMacroUpdateProfile(const QVariant &macroName)
     const QString name = macroName.toString();
     for (int p = 0; p < kInterfaceProfileCount; ++p) {
         QSettings &settings = profile(p);
+        if (!mayWriteTo(settings.fileName()))
+            continue;
         bool changed = false;
         for (int k = 0; k < kKeyCount; ++k) {
             const QString recordKey = QStringLiteral("mouseKeyMatrix/") + QString::number(k);
@@ -149,7 +203,7 @@ void SettingsStore::deleteMacroUpdateProfile(const QVariant &macroName)
             changed = true;
         }
         if (changed)
-            writeAndSync(settings);
+            commit(settings);
     }
 }
 
@@ -166,7 +220,33 @@ bool SettingsStore::loadMacroFile(const QVariant &macroFileName)
         qDebug() << "Macro" << name << "exists; the import leaves it unchanged";
         return true;
     }
-    return replaceFileWithCopy(chosen, target);
+    if (!isMacroFile(chosen)) {
+        reportWriteFailure(QStringLiteral("Import of %1 refused: it is not a macro (a settings "
+                                          "file of at most %2 bytes with its [config] group, "
+                                          "and its [macro] group when it has actions)")
+                               .arg(chosen)
+                               .arg(kMaxSettingsFileBytes));
+        return false;
+    }
+    if (!mayWriteTo(target))
+        return false;
+    if (!replaceFileWithCopy(chosen, target)) {
+        reportWriteFailure(QStringLiteral("Import of %1 as macro %2 failed").arg(chosen, name));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::isMacroFile(const QString &path) const
+{
+    return isAcceptableIni(path, kMaxSettingsFileBytes, [](const QSettings &file) {
+        if (!file.childGroups().contains(kConfigGroup))
+            return false;
+        const std::optional<qint64> total = toInteger(file.value(QStringLiteral("config/total")));
+        if (!total || *total < 0 || *total > kMaxMacroActions)
+            return false;
+        return *total == 0 || file.childGroups().contains(QStringLiteral("macro"));
+    });
 }
 
 void SettingsStore::saveMacroFile(const QVariant &macroFileName)
@@ -183,5 +263,5 @@ void SettingsStore::saveMacroFile(const QVariant &macroFileName)
     if (chosen.isEmpty())
         return;
     if (!replaceFileWithCopy(source, chosen))
-        qDebug() << "Export of macro" << name << "to" << chosen << "failed";
+        reportWriteFailure(QStringLiteral("Export of macro %1 to %2 failed").arg(name, chosen));
 }

@@ -44,11 +44,14 @@ QVariant SettingsStore::updataNameList(const QVariant &type, const QStringList &
         names.append(kNameListSentinel);
 
     QSettings file(nameListPath(), QSettings::IniFormat);
-    if (names.isEmpty())
-        file.remove(key);
-    else
-        file.setValue(key, names);
-    writeAndSync(file);
+    if (names.isEmpty()) {
+        if (mayWriteTo(file.fileName())) {
+            file.remove(key);
+            commit(file);
+        }
+    } else {
+        storeValue(file, key, names);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "store/filereplace.h"
 #include "store/inivalue.h"
+#include "store/storefiles.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -12,7 +13,9 @@
 
 namespace {
 const QString kProfileFilter = QStringLiteral("Profile(*.pf)");
-}
+// Every profile the program writes has this group.
+const QString kProfileGroup = QStringLiteral("mouse");
+} // namespace
 
 void SettingsStore::setCurrentProfile(int profile)
 {
@@ -34,14 +37,12 @@ QVariantList SettingsStore::getDataList(const QVariant &key, bool isRecovery) co
 
 void SettingsStore::setData(const QVariant &key, const QVariant &data)
 {
-    current().setValue(key.toString(), toStorable(data));
-    writeAndSync(current());
+    storeValue(current(), key.toString(), data);
 }
 
 void SettingsStore::setDataList(const QVariant &key, const QVariantList &datalist)
 {
-    current().setValue(key.toString(), toStorable(QVariant(datalist)));
-    writeAndSync(current());
+    storeValue(current(), key.toString(), QVariant(datalist));
 }
 
 bool SettingsStore::replaceProfileFile(int n, const QString &source)
@@ -50,9 +51,12 @@ bool SettingsStore::replaceProfileFile(int n, const QString &source)
     const QString target = old.fileName();
     // Flush first: a pending change written after the copy would land on top
     // of the new content.
-    writeAndSync(old);
+    old.sync();
+    if (!mayWriteTo(target))
+        return false;
     if (!replaceFileWithCopy(source, target)) {
-        qDebug() << "Profile" << n << "was not replaced and keeps its settings";
+        reportWriteFailure(
+            QStringLiteral("Profile %1 was not replaced and keeps its settings").arg(n));
         return false;
     }
     m_profiles[static_cast<size_t>(n)].reset();
@@ -68,9 +72,10 @@ void SettingsStore::saveProfile(int profileNo)
     if (chosen.isEmpty())
         return;
     // The export is taken from the file on disk, so it must be up to date.
-    writeAndSync(profile(profileNo));
+    profile(profileNo).sync();
     if (!replaceFileWithCopy(profilePath(profileNo), chosen))
-        qDebug() << "Export of profile" << profileNo << "to" << chosen << "failed";
+        reportWriteFailure(
+            QStringLiteral("Export of profile %1 to %2 failed").arg(profileNo).arg(chosen));
 }
 
 bool SettingsStore::loadProfile(int profileNo)
@@ -80,6 +85,19 @@ bool SettingsStore::loadProfile(int profileNo)
     const QString chosen = askFile(FileDialogMode::Open, kProfileFilter);
     if (chosen.isEmpty())
         return false;
+    // A pipe would hang the program, a device or random bytes would pass for
+    // an empty or nonsense profile: only a settings file that holds a profile
+    // is taken.
+    if (!isIniWithGroups(chosen, {kProfileGroup}, kMaxSettingsFileBytes)) {
+        reportWriteFailure(QStringLiteral("Import of %1 refused: it is not a profile (a settings "
+                                          "file of at most %2 bytes with the group [%3]); "
+                                          "profile %4 keeps its settings")
+                               .arg(chosen)
+                               .arg(kMaxSettingsFileBytes)
+                               .arg(kProfileGroup)
+                               .arg(profileNo));
+        return false;
+    }
     return replaceProfileFile(profileNo, chosen);
 }
 
@@ -98,6 +116,6 @@ void SettingsStore::copyProfile(int destprofile, int srcprofile)
         return; // a profile already is a copy of itself
     QSettings &src = profile(srcprofile);
     const QString source = src.fileName();
-    writeAndSync(src);
+    src.sync();
     replaceProfileFile(destprofile, source);
 }

@@ -1,9 +1,12 @@
 #include "store/settingsstore.h"
 
+#include "store/filereplace.h"
 #include "store/inivalue.h"
+#include "store/storefiles.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 const QString SettingsStore::kNameListSentinel = QStringLiteral("loadermorvek");
@@ -15,12 +18,69 @@ std::unique_ptr<QSettings> openIni(const QString &path)
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+// A usable configuration holds keys in its common or mouse group.
+bool hasConfigGroups(const QString &path)
+{
+    return isAcceptableIni(path, kMaxSettingsFileBytes, [](const QSettings &ini) {
+        const QStringList groups = ini.childGroups();
+        return groups.contains(QStringLiteral("common")) ||
+               groups.contains(QStringLiteral("mouse"));
+    });
+}
+
+// What a value takes in the file, roughly: its text or the texts of its items.
+qint64 storedSize(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QStringList) {
+        qint64 n = 0;
+        for (const QString &item : value.toStringList())
+            n += item.size() + 2;
+        return n;
+    }
+    return value.toString().size();
+}
+
 } // namespace
 
-SettingsStore::SettingsStore(const QString &rootDir, QObject *parent)
-    : QObject(parent), m_root(QDir(rootDir).absolutePath()),
-      m_fileDialog(desktopFileDialog(nullptr))
+bool SettingsStore::repairAppConfig(const QString &rootDir)
 {
+    const QString setting = QDir(rootDir).absolutePath() + QStringLiteral("/modules/setting/");
+    const QString config = setting + QStringLiteral("apConfig.bin");
+    const QString factory = setting + QStringLiteral("apConfigD.bin");
+    if (hasConfigGroups(config))
+        return true;
+    const QString why = QFileInfo::exists(config) ? QStringLiteral("is damaged or empty")
+                                                  : QStringLiteral("is missing");
+    if (!hasConfigGroups(factory)) {
+        qDebug().noquote() << "Configuration" << config << why
+                           << "and there is no usable factory copy to restore it from; the "
+                              "program runs without its installation settings";
+        return false;
+    }
+    if (hasLinkBelow(QDir(rootDir).absolutePath() + QStringLiteral("/modules"), config) ||
+        !replaceFileWithCopy(factory, config)) {
+        qDebug().noquote() << "Configuration" << config << why
+                           << "and could not be restored from the factory copy";
+        return false;
+    }
+    qDebug().noquote() << "Configuration" << config << why << "- restored from the factory copy"
+                       << factory;
+    return true;
+}
+
+void SettingsStore::removeStaleTemporaries(const QString &rootDir)
+{
+    const QString modules = QDir(rootDir).absolutePath() + QStringLiteral("/modules/");
+    ::removeStaleTemporaries({modules + QStringLiteral("setting"),
+                              modules + QStringLiteral("macro"), modules + QStringLiteral("gun")},
+                             kStaleTemporarySeconds);
+}
+
+SettingsStore::SettingsStore(const QString &rootDir, QObject *parent)
+    : QObject(parent), m_root(QDir(rootDir).absolutePath()), m_fileDialog(desktopFileDialog())
+{
+    removeStaleTemporaries(m_root);
+    repairAppConfig(m_root);
     m_apConfig = openIni(apConfigPath());
     m_defaultProfile = openIni(factoryProfilePath());
     m_profiles.reserve(kProfileCount);
@@ -89,19 +149,90 @@ QString SettingsStore::langPath(const QString &langCode) const
 
 void SettingsStore::flush()
 {
+    // Every write is committed when it is made; this only catches what
+    // someone changed on the objects directly.
     if (m_apConfig)
-        writeAndSync(*m_apConfig);
+        m_apConfig->sync();
     for (const auto &p : m_profiles)
-        writeAndSync(*p);
+        p->sync();
 }
 
-void SettingsStore::writeAndSync(QSettings &settings) const
+void SettingsStore::setDialogParent(QWidget *parent)
 {
+    m_dialogParent = parent;
+}
+
+void SettingsStore::reportWriteFailure(const QString &reason)
+{
+    qDebug().noquote() << reason;
+    emit writeFailed(reason);
+}
+
+bool SettingsStore::mayWriteTo(const QString &path)
+{
+    if (!hasLinkBelow(m_root + QStringLiteral("/modules"), path))
+        return true;
+    reportWriteFailure(QStringLiteral("Settings file %1 refused: it is reached through a "
+                                      "symbolic link, which could lead out of modules/")
+                           .arg(path));
+    return false;
+}
+
+bool SettingsStore::staysWithinBound(const QString &path, qint64 addedBytes)
+{
+    const QFileInfo info(path);
+    if (info.exists() && info.size() + addedBytes > kMaxSettingsFileBytes) {
+        reportWriteFailure(QStringLiteral("Settings file %1 refused: it would grow beyond %2 "
+                                          "bytes, far more than the program ever writes")
+                               .arg(path)
+                               .arg(kMaxSettingsFileBytes));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::storeValue(QSettings &settings, const QString &key, const QVariant &value)
+{
+    const QVariant stored = toStorable(value);
+    const qint64 size = key.size() + storedSize(stored);
+    if (size > kMaxValueBytes) {
+        reportWriteFailure(QStringLiteral("Value of %1 in %2 refused: %3 bytes, more than the %4 "
+                                          "any setting takes")
+                               .arg(key.left(80), settings.fileName())
+                               .arg(size)
+                               .arg(kMaxValueBytes));
+        return false;
+    }
+    if (!mayWriteTo(settings.fileName()) || !staysWithinBound(settings.fileName(), size))
+        return false;
+    // A null from the interface means "no value": an INI file has no form for
+    // it, and the toolkit would write an opaque binary blob.
+    if (isNullValue(stored))
+        settings.remove(key);
+    else
+        settings.setValue(key, stored);
+    return commit(settings);
+}
+
+bool SettingsStore::commit(QSettings &settings)
+{
+    const QString path = settings.fileName();
+    if (!createPrivateFile(path)) {
+        reportWriteFailure(
+            QStringLiteral("Settings file %1 could not be written (cannot create it)").arg(path));
+        return false;
+    }
+    const QByteArray before = fileStamp(path);
     settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qDebug() << "Settings file" << settings.fileName() << "could not be written"
-                 << (settings.status() == QSettings::AccessError ? "(access error)"
-                                                                 : "(format error)");
+    if (settings.status() == QSettings::NoError)
+        return true;
+    // Once set, an error status stays on the object, also the format error
+    // of a damaged file read long ago: it is no proof that this write failed.
+    // A write that happened has replaced the file.
+    if (fileStamp(path) != before)
+        return true;
+    reportWriteFailure(QStringLiteral("Settings file %1 could not be written").arg(path));
+    return false;
 }
 
 QSettings &SettingsStore::current() const
@@ -129,6 +260,7 @@ QString SettingsStore::askFile(FileDialogMode mode, const QString &filter) const
         return {};
     FileDialogRequest request;
     request.mode = mode;
+    request.parent = m_dialogParent;
     request.caption =
         mode == FileDialogMode::Open ? QStringLiteral("Open File") : QStringLiteral("Save File");
     request.directory = desktopFolder();

@@ -3,10 +3,12 @@
 #include "store/filedialog.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -22,6 +24,13 @@ class QSettings;
 // disk when the operation returns: long-lived objects are synced after each
 // write, so nothing waits for the event loop and nothing is lost when the
 // process ends without running it.
+//
+// Writes stay inside modules/: a file reached through a symbolic link below
+// it is never written. Files the store creates are readable by their owner
+// only. Values and files far larger than anything the program writes are
+// refused, and so are imported files that are not settings of the right
+// kind. Every refused or failed write is said on the debug channel and
+// reported through writeFailed().
 //
 // The bridge object publishes these operations to QML and forwards to them;
 // their parameter and result types are those QML calls with.
@@ -40,13 +49,30 @@ public:
     // make a read loop for ages or fill the memory.
     static constexpr int kMaxMacroActions = 10000;
     static constexpr int kMaxLangStrings = 4096;
+    // Largest key plus value one write may store. The longest the interface
+    // writes is a name list, a few kilobytes.
+    static constexpr int kMaxValueBytes = 64 * 1024;
+    // Temporary files younger than this may belong to a writer at work and
+    // are left alone at start.
+    static constexpr int kStaleTemporarySeconds = 60;
     // Entry appended to a one-entry name list: a one-item list would be
     // stored like a plain text and read back as text, not as a list.
     static const QString kNameListSentinel;
 
-    // rootDir holds modules/; the program passes its own directory.
+    // rootDir holds modules/; the program passes its own directory. Removes
+    // the stale temporaries of the settings folders and repairs the
+    // application configuration first (see below).
     explicit SettingsStore(const QString &rootDir, QObject *parent = nullptr);
     ~SettingsStore() override;
+
+    // Makes sure modules/setting/apConfig.bin under rootDir is usable: when it
+    // is missing, not a readable regular file, damaged or without any of its
+    // groups, it is restored from the factory copy beside it, and the debug
+    // channel says so. False when it is still unusable afterwards. Whoever
+    // reads the configuration before a store exists calls this first.
+    static bool repairAppConfig(const QString &rootDir);
+    // Removes what killed writers left in the settings folders under rootDir.
+    static void removeStaleTemporaries(const QString &rootDir);
 
     QString rootDir() const { return m_root; }
     QString apConfigPath() const;
@@ -71,6 +97,8 @@ public:
 
     // Open and save dialogs of the imports and exports; tests answer them.
     void setFileDialog(FileDialogFn dialog) { m_fileDialog = std::move(dialog); }
+    // The window the dialogs belong to (the view); may be null.
+    void setDialogParent(QWidget *parent);
 
     // Texts shown when the mouse reports a DPI stage change; refilled from
     // the language group "other".
@@ -126,6 +154,8 @@ signals:
     // Emitted when getLangStrings of the group "other" refilled the DPI-switch
     // texts; carries all eight.
     void dpiSwitchTextsChanged(const QStringList &texts);
+    // A write was refused or failed; reason says which and why.
+    void writeFailed(const QString &reason);
 
 private:
     QSettings &current() const;
@@ -135,10 +165,28 @@ private:
     // and its settings object when the copy fails.
     bool replaceProfileFile(int n, const QString &source);
     QString askFile(FileDialogMode mode, const QString &filter) const;
-    void writeAndSync(QSettings &settings) const;
+    // Whether path holds a macro file: its config group with a usable total,
+    // and its macro group when the total is not zero.
+    bool isMacroFile(const QString &path) const;
+    // Whether the file at path may be written: it is not reached through a
+    // link below modules/. Reports a refusal.
+    bool mayWriteTo(const QString &path);
+    // Whether the file at path, written with about addedBytes more, stays
+    // within the bound on settings files. Reports a refusal.
+    bool staysWithinBound(const QString &path, qint64 addedBytes);
+    // Stores value under key (null removes the key) and writes the file;
+    // false when refused or when the write failed.
+    bool storeValue(QSettings &settings, const QString &key, const QVariant &value);
+    // Writes the pending changes of settings to disk; false (reported) when
+    // they could not be written.
+    bool commit(QSettings &settings);
+    // Says on the debug channel why a write did not happen, and tells
+    // writeFailed().
+    void reportWriteFailure(const QString &reason);
 
     QString m_root;
     FileDialogFn m_fileDialog;
+    QPointer<QWidget> m_dialogParent;
 
     // Kept in the order the configuration is read at construction.
     bool m_isColorful = false;

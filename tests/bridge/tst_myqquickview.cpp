@@ -1,5 +1,6 @@
 #include "bridge/myqquickview.h"
 #include "device/hidthread.h"
+#include "store/settingsstore.h"
 #include "tests/bridge/settingsdir.h"
 
 #include <QMetaMethod>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void clearHidBusyFreesLink();
     void languageRefillsDpiSwitchTexts_data();
     void languageRefillsDpiSwitchTexts();
+    void fileDialogsBelongToTheView();
 
 private:
     // A view with the recording stand-in loaded, as the controller builds it.
@@ -315,6 +317,21 @@ void TestMyQQuickView::languageRefillsDpiSwitchTexts()
 
     QCOMPARE(view.getLangStrings(group, "en").size(), count);
     QCOMPARE(device.dpiSwitchTexts(), expected);
+}
+
+void TestMyQQuickView::fileDialogsBelongToTheView()
+{
+    SettingsDir dir;
+    myQQuickView view;
+    QList<QWidget *> parents;
+    view.settingsStore()->setFileDialog([&](const FileDialogRequest &r) {
+        parents << r.parent;
+        return QString();
+    });
+    QVERIFY(!view.loadProfile(0));
+    view.saveProfile(0);
+    QVERIFY(!view.loadMacroFile(QStringLiteral("m")));
+    QCOMPARE(parents, QList<QWidget *>(3, &view));
 }
 
 QTEST_MAIN(TestMyQQuickView)

@@ -2,6 +2,7 @@
 #include "storefixture.h"
 
 #include <QJSEngine>
+#include <QRegularExpression>
 #include <QTest>
 
 class TstAppConfig : public QObject
@@ -26,7 +27,9 @@ private slots:
             << QByteArray("icType=561\nisGun=1\n") << "561" << false << false << true << false;
         QTest::newRow("empty family")
             << QByteArray("icType=\nisColorful=False\n") << "" << false << false << false << false;
-        QTest::newRow("nothing stored") << QByteArray() << "" << false << false << false << false;
+        // (A configuration without any key is damaged and gets restored.)
+        QTest::newRow("none of them stored")
+            << QByteArray("keyCount=8\n") << "" << false << false << false << false;
     }
     void modelValuesReadAtConstruction()
     {
@@ -105,6 +108,47 @@ private slots:
         QCOMPARE(fx.read(QStringLiteral("setting/apConfig.bin")), before);
         QCOMPARE(store.getGlobalData(QStringLiteral("mouse/profileNo")).toString(),
                  QStringLiteral("3"));
+    }
+
+    void damagedConfigurationIsRestored_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xff\xfe\x00junk\x80", 11) << true;
+        QTest::newRow("unparsable") << QByteArray("[mouse\nicType=\"553\n") << true;
+    }
+    void damagedConfigurationIsRestored()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        StoreFixture fx;
+        QVERIFY(QFile::remove(fx.path(QStringLiteral("setting/apConfig.bin"))));
+        if (present)
+            fx.write(QStringLiteral("setting/apConfig.bin"), content);
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("restored from the factory copy"));
+        SettingsStore store(fx.root());
+        QCOMPARE(fx.read(QStringLiteral("setting/apConfig.bin")),
+                 fx.read(QStringLiteral("setting/apConfigD.bin")));
+        QCOMPARE(store.icType(), QStringLiteral("560"));
+        QVERIFY(store.getGlobalData(QStringLiteral("common/deviceCount")).isValid());
+    }
+
+    void damagedConfigurationWithoutFactoryCopyIsSaid()
+    {
+        StoreFixture fx;
+        fx.write(QStringLiteral("setting/apConfig.bin"), QByteArray());
+        QVERIFY(QFile::remove(fx.path(QStringLiteral("setting/apConfigD.bin"))));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no usable factory copy"));
+        QVERIFY(!SettingsStore::repairAppConfig(fx.root()));
+        // A usable configuration is left alone.
+        StoreFixture good;
+        const QByteArray before = good.read(QStringLiteral("setting/apConfig.bin"));
+        QVERIFY(SettingsStore::repairAppConfig(good.root()));
+        QCOMPARE(good.read(QStringLiteral("setting/apConfig.bin")), before);
     }
 
     void olderEscapesReadBack()

@@ -5,6 +5,8 @@
 #include "storefixture.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
@@ -42,6 +44,12 @@ int runChild(const QString &root, const QString &op)
         store.updataNameList(0, {"Macro_7", "Macro_8"});
     } else if (op == "mouseSaveGundata") {
         store.mouseSaveGundata(4, {"UNP9", "L-Click", 20, 0, 33, 0});
+    } else if (op == "dieHoldingTheLock") {
+        // Killed while writing: the file's lock stays behind.
+        QLockFile lock(root + "/modules/setting/p1.bin.lock");
+        if (lock.tryLock(0))
+            dieNow();
+        std::_Exit(4);
     } else if (op == "stream") {
         // Writes until killed by the parent.
         for (int i = 0;; ++i)
@@ -138,6 +146,35 @@ private slots:
         QTEST(valueIn(fx.path(file), key), "expected");
         if (file.startsWith(QLatin1String("setting/p")))
             verifyCompleteProfile(fx.path(file));
+    }
+
+    void staleTemporariesAreRemovedAtStart()
+    {
+        StoreFixture fx;
+        QVERIFY(runAndKill(fx.root(), "dieHoldingTheLock"));
+        QVERIFY(QFile::exists(fx.path(QStringLiteral("setting/p1.bin.lock"))));
+        // Temporary copies a killed writer left (where the file system has
+        // no unnamed temporary files): two minutes old, so stale.
+        for (const char *name : {"setting/p1.bin.xY12z9", "macro/m.bin.Ab12Cd"}) {
+            fx.write(QLatin1String(name), "[mouse]\n");
+            QFile f(fx.path(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                  QFileDevice::FileModificationTime));
+        }
+        // A fresh copy may belong to a writer at work, and so may a lock
+        // whose owner lives: both stay.
+        fx.write(QStringLiteral("setting/p2.bin.Zz9Yy8"), "[mouse]\n");
+        QLockFile held(fx.path(QStringLiteral("setting/p3.bin.lock")));
+        QVERIFY(held.tryLock(0));
+
+        SettingsStore store(fx.root());
+        QVERIFY(!QFile::exists(fx.path(QStringLiteral("setting/p1.bin.lock"))));
+        QVERIFY(!QFile::exists(fx.path(QStringLiteral("setting/p1.bin.xY12z9"))));
+        QVERIFY(!QFile::exists(fx.path(QStringLiteral("macro/m.bin.Ab12Cd"))));
+        QVERIFY(QFile::exists(fx.path(QStringLiteral("setting/p2.bin.Zz9Yy8"))));
+        QVERIFY(QFile::exists(fx.path(QStringLiteral("setting/p3.bin.lock"))));
+        verifyCompleteProfile(fx.path(QStringLiteral("setting/p1.bin")));
     }
 
     void killedWhileWritingLeavesACompleteFile_data()

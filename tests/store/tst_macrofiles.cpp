@@ -1,8 +1,12 @@
 #include "store/settingsstore.h"
 #include "storefixture.h"
 
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,6 +49,47 @@ private slots:
         QCOMPARE(file.value("config/repeat").toString(), QStringLiteral("1"));
         QCOMPARE(file.value("config/did").toString(), QStringLiteral("-1"));
         QCOMPARE(store.loadMacroIni(QStringLiteral("Macro_0")), QStringList{"1"});
+    }
+
+    void createLeavesAnExistingMacroAlone()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        QCOMPARE(store.createMacroIni(QStringLiteral("m"), 0), QVariant(true));
+        store.saveMacroIni(QStringLiteral("m"), {"1,A", "2,A"}, 3);
+        const QByteArray before = fx.read(macroFile("m"));
+        QCOMPARE(store.createMacroIni(QStringLiteral("m"), 7), QVariant(false));
+        QCOMPARE(fx.read(macroFile("m")), before);
+        QCOMPARE(store.loadMacroIni(QStringLiteral("m")), (QStringList{"1,A", "2,A", "3"}));
+    }
+
+    void namesThatAreFileNamesWork_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("two dots inside") << QStringLiteral("a..b");
+        QTest::newRow("leading dots") << QStringLiteral("..m");
+        QTest::newRow("backslash") << QStringLiteral("x\\y");
+        QTest::newRow("240 bytes") << QString(240, QLatin1Char('n'));
+    }
+    void namesThatAreFileNamesWork()
+    {
+        QFETCH(QString, name);
+        StoreFixture fx;
+        {
+            QSettings profile(fx.path(QStringLiteral("setting/p1.bin")), QSettings::IniFormat);
+            bind(profile, 2, 3, QStringLiteral("old"));
+        }
+        SettingsStore store(fx.root());
+        store.createMacroIni(QStringLiteral("old"), 0);
+        store.saveMacroIni(QStringLiteral("old"), {"0,20"}, 2);
+        // A rename the editor makes, and the edits that follow it, land.
+        QCOMPARE(store.modifyMacroNameUpdateProfile(QStringLiteral("old"), name), QVariant(true));
+        QCOMPARE(store.getData(QStringLiteral("mouseMacroKey/3"), false).toString(), name);
+        QCOMPARE(store.saveMacroIni(name, {"0,30", "0,40"}, 5), QVariant(true));
+        QCOMPARE(store.loadMacroIni(name), (QStringList{"0,30", "0,40", "5"}));
+        QCOMPARE(QDir(fx.path(QStringLiteral("macro"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{name + QStringLiteral(".bin")});
+        QCOMPARE(store.deleteMacroIni(name), QVariant(true));
     }
 
     void saveReplacesActions()
@@ -103,11 +148,20 @@ private slots:
         QTEST(store.loadMacroIni(QStringLiteral("m")), "expected");
     }
 
+    void hostileTotalIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("total");
+        QTest::newRow("largest int") << QByteArray("2147483647");
+        // Beyond 32 bits: must not wrap round to 1.
+        QTest::newRow("2^32 + 1") << QByteArray("4294967297");
+    }
     void hostileTotalIsBounded()
     {
+        QFETCH(QByteArray, total);
         StoreFixture fx;
-        fx.write(macroFile("m"), "[config]\ntotal=2147483647\nrepeat=1\n");
+        fx.write(macroFile("m"), "[config]\ntotal=" + total + "\nrepeat=1\n[macro]\n0=\"1,A\"\n");
         SettingsStore store(fx.root());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("has config/total " + total));
         const QStringList read = store.loadMacroIni(QStringLiteral("m"));
         QCOMPARE(read.size(), SettingsStore::kMaxMacroActions + 1);
     }
@@ -226,17 +280,39 @@ private slots:
     void importCancelledOrFailing_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("cancelled") << QString();
-        QTest::newRow("unreadable") << QStringLiteral("/nonexistent/in.mc");
+        QTest::addColumn<QByteArray>("content"); // written to answer below the root
+        QTest::newRow("cancelled") << QString() << QByteArray();
+        QTest::newRow("unreadable") << QStringLiteral("/nonexistent/in.mc") << QByteArray();
+        // Only a settings file that holds a macro is taken.
+        QTest::newRow("pipe") << QStringLiteral("fifo") << QByteArray();
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero") << QByteArray();
+        QTest::newRow("random bytes")
+            << QStringLiteral("r.mc") << QByteArray("\x01\xfe[\x00]=\x9c\n\x7f", 9);
+        QTest::newRow("profile, not a macro")
+            << QStringLiteral("p.mc") << QByteArray("[mouse]\nreportRate=1\n");
+        QTest::newRow("actions without their group")
+            << QStringLiteral("a.mc") << QByteArray("[config]\ntotal=2\nrepeat=1\n");
+        QTest::newRow("total not a number")
+            << QStringLiteral("t.mc") << QByteArray("[config]\ntotal=x\n[macro]\n0=\"1,A\"\n");
     }
     void importCancelledOrFailing()
     {
         QFETCH(QString, answer);
+        QFETCH(QByteArray, content);
         StoreFixture fx;
+        if (answer == QLatin1String("fifo")) {
+            answer = fx.root() + QStringLiteral("/fifo");
+            QCOMPARE(::mkfifo(QFile::encodeName(answer).constData(), 0600), 0);
+        } else if (!answer.isEmpty() && !answer.startsWith(QLatin1Char('/'))) {
+            fx.write(QStringLiteral("../") + answer, content);
+            answer = fx.root() + QLatin1Char('/') + answer;
+        }
         SettingsStore store(fx.root());
+        QSignalSpy refused(&store, &SettingsStore::writeFailed);
         store.setFileDialog([&](const FileDialogRequest &) { return answer; });
         QVERIFY(!store.loadMacroFile(QStringLiteral("m")));
         QVERIFY(!QFile::exists(fx.path(macroFile("m"))));
+        QCOMPARE(refused.isEmpty(), answer.isEmpty());
     }
 
     void exportReplacesAnExistingFile()
@@ -261,6 +337,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("climbing out") << QStringLiteral("../../evil");
+        QTest::newRow("too long for a file name") << QString(250, QLatin1Char('n'));
         QTest::newRow("absolute") << QStringLiteral("/tmp/evil");
         QTest::newRow("parent") << QStringLiteral("..");
         QTest::newRow("control character") << QStringLiteral("ev\til");

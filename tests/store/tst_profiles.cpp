@@ -1,7 +1,13 @@
+#include "store/filereplace.h"
 #include "store/settingsstore.h"
 #include "storefixture.h"
 
+#include <QJSValue>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,6 +62,48 @@ private slots:
                  fx.read(profileFile(0)).constData());
         QTEST(store.getData(QStringLiteral("mouse/key"), false), "dataRead");
         QTEST(store.getDataList(QStringLiteral("mouse/key"), false), "listRead");
+    }
+
+    void nullRemovesTheKey_data()
+    {
+        QTest::addColumn<QVariant>("null");
+        QTest::newRow("null") << QVariant::fromValue(nullptr);
+        QTest::newRow("script null") << QVariant::fromValue(QJSValue(QJSValue::NullValue));
+    }
+    void nullRemovesTheKey()
+    {
+        QFETCH(QVariant, null);
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.setData(QStringLiteral("mouse/scrollRate"), null);
+        store.setGlobalData(QStringLiteral("mouse/keyCount"), null);
+        // No opaque blob: the key is gone.
+        for (const QString &file : {profileFile(0), QStringLiteral("setting/apConfig.bin")}) {
+            QVERIFY(!fx.read(file).contains("@Variant"));
+            QVERIFY(!fx.read(file).contains("scrollRate="));
+            QVERIFY(!fx.read(file).contains("keyCount="));
+        }
+        QVERIFY(!store.getData(QStringLiteral("mouse/scrollRate"), false).isValid());
+        QVERIFY(!store.getGlobalData(QStringLiteral("mouse/keyCount")).isValid());
+    }
+
+    void dialogsBelongToTheGivenWindow()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        QList<QWidget *> parents;
+        store.setFileDialog([&](const FileDialogRequest &r) {
+            parents << r.parent;
+            return QString();
+        });
+        QWidget window;
+        store.setDialogParent(&window);
+        store.loadProfile(0);
+        store.saveProfile(0);
+        store.createMacroIni(QStringLiteral("m"), 0);
+        store.loadMacroFile(QStringLiteral("n"));
+        store.saveMacroFile(QStringLiteral("m"));
+        QCOMPARE(parents, QList<QWidget *>(4, &window));
     }
 
     void plainTextIsNoList()
@@ -136,17 +184,40 @@ private slots:
     void importCancelledOrFailingKeepsFiles_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("cancelled") << QString();
-        QTest::newRow("unreadable file") << QStringLiteral("/nonexistent/dir/x.pf");
+        QTest::addColumn<QByteArray>("content"); // written to answer below the root
+        QTest::newRow("cancelled") << QString() << QByteArray();
+        QTest::newRow("unreadable file") << QStringLiteral("/nonexistent/dir/x.pf") << QByteArray();
+        // Only a settings file that holds a profile is taken.
+        QTest::newRow("pipe") << QStringLiteral("fifo") << QByteArray();
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero") << QByteArray();
+        QTest::newRow("empty file") << QStringLiteral("empty.pf") << QByteArray("");
+        QTest::newRow("random bytes")
+            << QStringLiteral("random.pf") << QByteArray("\x93\x00\xfa\x11[\x7f=\x02\n\xee", 10);
+        QTest::newRow("macro, not a profile")
+            << QStringLiteral("macro.pf") << QByteArray("[config]\ntotal=0\nrepeat=1\n");
+        QTest::newRow("too large") << QStringLiteral("large.pf")
+                                   << QByteArray("[mouse]\nreportRate=1\n[pad]\np=" +
+                                                 QByteArray(kMaxSettingsFileBytes, 'p') + "\n");
     }
     void importCancelledOrFailingKeepsFiles()
     {
         QFETCH(QString, answer);
+        QFETCH(QByteArray, content);
         StoreFixture fx;
         markProfiles(fx);
+        if (answer == QLatin1String("fifo")) {
+            answer = fx.root() + QStringLiteral("/fifo");
+            QCOMPARE(::mkfifo(QFile::encodeName(answer).constData(), 0600), 0);
+        } else if (!answer.isEmpty() && !answer.startsWith(QLatin1Char('/'))) {
+            fx.write(QStringLiteral("../") + answer, content);
+            answer = fx.root() + QLatin1Char('/') + answer;
+        }
         SettingsStore store(fx.root());
+        QSignalSpy refused(&store, &SettingsStore::writeFailed);
         store.setFileDialog([&](const FileDialogRequest &) { return answer; });
         QVERIFY(!store.loadProfile(0));
+        // A refusal is said; cancelling is not.
+        QCOMPARE(refused.isEmpty(), answer.isEmpty());
         for (int n = 0; n < SettingsStore::kProfileCount; ++n)
             QCOMPARE(fx.read(profileFile(n)),
                      "[mouse]\nreportRate=" + QByteArray::number(n) + "\n");
@@ -231,5 +302,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstProfiles)
+QTEST_MAIN(TstProfiles)
 #include "tst_profiles.moc"

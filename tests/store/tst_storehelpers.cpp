@@ -62,16 +62,26 @@ private slots:
         QTest::newRow("plain") << QStringLiteral("Macro_0") << true;
         QTest::newRow("chinese and blanks") << QStringLiteral("宏 一") << true;
         QTest::newRow("dots inside a word") << QStringLiteral("v1.2") << true;
+        // Names that are file names here and stay in the folder.
+        QTest::newRow("two dots inside") << QStringLiteral("a..b") << true;
+        QTest::newRow("leading dots") << QStringLiteral("..hidden") << true;
+#ifdef Q_OS_WIN
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
+#else
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << true;
+#endif
+        QTest::newRow("longest") << QString(kMaxBaseNameBytes, QLatin1Char('m')) << true;
+        QTest::newRow("201 bytes") << QString(201, QLatin1Char('m')) << true;
         QTest::newRow("empty") << QString() << false;
         QTest::newRow("slash") << QStringLiteral("a/b") << false;
-        QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
         QTest::newRow("parent") << QStringLiteral("..") << false;
         QTest::newRow("dot") << QStringLiteral(".") << false;
         QTest::newRow("climbing") << QStringLiteral("../../etc/passwd") << false;
         QTest::newRow("newline") << QStringLiteral("a\nb") << false;
         QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))
                              << false;
-        QTest::newRow("too long") << QString(300, QLatin1Char('m')) << false;
+        QTest::newRow("too long") << QString(kMaxBaseNameBytes + 1, QLatin1Char('m')) << false;
+        QTest::newRow("too long in UTF-8") << QString(100, QChar(0x5b8f)) << false;
     }
     void safeBaseName()
     {
