@@ -7,13 +7,25 @@
 
 #include <QDebug>
 
+namespace {
+// The system's pointer speeds.
+constexpr qint64 kMaxPointerSpeed = 20;
+} // namespace
+
 void myQQuickView::mouseSetCursorSpeed(uint cursorSpeed)
 {
-    // Steps 0..10 give speeds 1, 2, 4, ..., 20.
-    uint speed = 2 * cursorSpeed;
+    // Steps 0..10 give speeds 1, 2, 4, ..., 20. Computed wide: a huge step
+    // must not wrap round to a speed the system takes.
+    qint64 speed = 2 * qint64(cursorSpeed);
     if (speed == 0)
         speed = 1;
-    if (!PointerSettings::setPointerSpeed(speed))
+    if (speed > kMaxPointerSpeed) {
+        qDebug() << "Pointer speed step" << cursorSpeed << "refused: it gives speed" << speed
+                 << "beyond" << kMaxPointerSpeed;
+        qDebug() << "setCursorSpeed Failed";
+        return;
+    }
+    if (!PointerSettings::setPointerSpeed(uint(speed)))
         qDebug() << "setCursorSpeed Failed";
 }
 
@@ -26,7 +38,14 @@ void myQQuickView::mouseSetVerticalScrollLines(uint lines)
 
 void myQQuickView::mouseSetDoubleClickSpeed(uint speed)
 {
-    // Steps 0..10 give 900, 830, ..., 200 ms.
-    if (!PointerSettings::setDoubleClickTime(900 - 70 * speed))
+    // Steps 0..10 give 900, 830, ..., 200 ms. Computed wide: a step from -1
+    // (4294967295) must not wrap round to 970 ms.
+    const qint64 milliseconds = 900 - 70 * qint64(speed);
+    if (milliseconds <= 0) {
+        qDebug() << "Double-click step" << speed << "refused: it gives" << milliseconds << "ms";
+        qDebug() << "setDoubleClickSpeed Failed";
+        return;
+    }
+    if (!PointerSettings::setDoubleClickTime(uint(milliseconds)))
         qDebug() << "setDoubleClickSpeed Failed";
 }

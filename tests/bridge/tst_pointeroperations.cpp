@@ -97,6 +97,10 @@ void TestPointerOperations::refusedValuesPrintTheFailure_data()
     QTest::newRow("speed step 11") << 1 << 11u << "setCursorSpeed Failed";
     // 900 - 70 * 13 is below zero.
     QTest::newRow("double-click step 13") << 2 << 13u << "setDoubleClickSpeed Failed";
+    // Huge steps must not wrap round into the range: 2 * 2^31 would be 0
+    // (speed 1), and 900 - 70 * (2^32 - 1) would be 970 ms.
+    QTest::newRow("speed step 2^31") << 1 << 2147483648u << "setCursorSpeed Failed";
+    QTest::newRow("double-click step -1") << 2 << uint(-1) << "setDoubleClickSpeed Failed";
 }
 
 void TestPointerOperations::refusedValuesPrintTheFailure()

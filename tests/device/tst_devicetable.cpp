@@ -99,6 +99,10 @@ void TestDeviceTable::entryKeys_data()
     QTest::newRow("reportLength beyond a HID report")
         << "[common]\ndeviceCount=1\n[0]\nreportLength=70000\n"
         << -1 << 0 << 0 << 0 << 0 << 0 << 0 << 70000 << false << "731904" << false;
+    // 2^32 + 32 must not wrap round to a usable 32.
+    QTest::newRow("reportLength beyond 32 bits")
+        << "[common]\ndeviceCount=1\n[0]\nreportLength=4294967328\n"
+        << -1 << 0 << 0 << 0 << 0 << 0 << 0 << 0 << false << "731904" << false;
     QTest::newRow("largest reportLength")
         << "[common]\ndeviceCount=1\n[0]\nreportLength=4095\n"
         << -1 << 0 << 0 << 0 << 0 << 0 << 0 << 4095 << false << "731904" << true;
@@ -145,6 +149,9 @@ void TestDeviceTable::entryCount_data()
     QTest::newRow("negative count") << "[common]\ndeviceCount=-3\n" << 0 << "is negative";
     QTest::newRow("huge count") << "[common]\ndeviceCount=2000000000\n"
                                 << kMaxDeviceCount << "is beyond";
+    // Beyond 32 bits it must not wrap round to 1.
+    QTest::newRow("count beyond 32 bits") << "[common]\ndeviceCount=4294967297\n"
+                                          << kMaxDeviceCount << "is beyond";
 }
 
 void TestDeviceTable::entryCount()
