@@ -163,11 +163,14 @@ int main(int argc, char *argv[])
         for (const char *kind : {"empty", "program"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QLatin1String(kind)});
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--child"), QLatin1String(kind)});
             child.waitForFinished(60000);
-            const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+            const QList<QByteArray> fields =
+                child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
             if (child.exitCode() != 0 || fields.size() != 2 || fields[0].toLongLong() < 0) {
-                std::fprintf(stderr, "%s run failed: %s\n", kind, child.readAllStandardError().constData());
+                std::fprintf(stderr, "%s run failed: %s\n", kind,
+                             child.readAllStandardError().constData());
                 return 1;
             }
             Sample s{fields[0].toDouble(), fields[1].toDouble()};
@@ -180,6 +183,7 @@ int main(int argc, char *argv[])
     std::printf("%-28s %10s %12s\n", "", "first frame", "peak memory");
     std::printf("%-28s %8.0f ms %9.1f MiB\n", "empty QQuickWidget", e.ms, e.kib / 1024);
     std::printf("%-28s %8.0f ms %9.1f MiB\n", "program with its interface", p.ms, p.kib / 1024);
-    std::printf("ratio: time %.2f, memory %.2f (aim: at most 1.5 each)\n", p.ms / e.ms, p.kib / e.kib);
+    std::printf("ratio: time %.2f, memory %.2f (aim: at most 1.5 each)\n", p.ms / e.ms,
+                p.kib / e.kib);
     return 0;
 }

@@ -17,7 +17,11 @@ public:
     virtual qint64 nowMs() const = 0;
 };
 
-// Sleeps for real.
+// Pauses for real. On a thread without an event loop (the report listener)
+// it sleeps. On the GUI thread it runs the event loop for the length of the
+// pause, holding user input back, so that the window keeps painting and
+// animating while a long transfer waits between its reports (see
+// sleepMs() for why that re-entry is safe).
 class RealClock : public Clock
 {
 public:

@@ -47,8 +47,7 @@ void copyTree(const QString &from, const QString &to)
 }
 
 // Runs the event loop until the condition holds or the time is up.
-template<typename Condition>
-bool waitFor(Condition condition, int ms)
+template <typename Condition> bool waitFor(Condition condition, int ms)
 {
     QDeadlineTimer deadline(ms);
     while (!condition() && !deadline.hasExpired())
@@ -69,9 +68,29 @@ struct Modal
 bool shootModel(const QString &programDir, const QString &outDir, const QString &language, bool gun)
 {
     QTemporaryDir folder;
-    for (const char *sub : {"setting", "i18n"}) {
+    for (const char *sub : {"setting", "i18n", "gun"}) {
         copyTree(programDir + QLatin1String("/modules/") + QLatin1String(sub),
                  folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
+    }
+    {
+        // A recorded macro, so that the macro editor shows its actions.
+        QDir().mkpath(folder.filePath(QStringLiteral("modules/macro")));
+        QSettings macro(folder.filePath(QStringLiteral("modules/macro/Macro_0.bin")),
+                        QSettings::IniFormat);
+        const QStringList actions{"1,LShift", "0,120",  "1,1",    "0,80", "2,1",   "0,40",
+                                  "2,LShift", "0,2000", "3,MS-L", "0,50", "4,MS-L"};
+        macro.setValue(QStringLiteral("config/index"), 0);
+        macro.setValue(QStringLiteral("config/total"), actions.size());
+        macro.setValue(QStringLiteral("config/repeat"), 3);
+        macro.setValue(QStringLiteral("config/did"), -1);
+        for (int i = 0; i < actions.size(); ++i)
+            macro.setValue(QStringLiteral("macro/%1").arg(i), actions.at(i));
+        QSettings names(folder.filePath(QStringLiteral("modules/setting/name.bin")),
+                        QSettings::IniFormat);
+        names.setValue(QStringLiteral("macro/macroName"), QStringList{"Macro_0", "Macro_1"});
+        QSettings(folder.filePath(QStringLiteral("modules/macro/Macro_1.bin")),
+                  QSettings::IniFormat)
+            .setValue(QStringLiteral("config/total"), 0);
     }
     {
         QSettings config(folder.filePath(QStringLiteral("modules/setting/apConfig.bin")),
@@ -98,7 +117,9 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
         window.show();
         window.checkDevice();
         QQuickItem *root = view ? view->rootObject() : nullptr;
-        if (!root || !waitFor([&] { return root->property("mainScreenUp").toBool() && view->isEnabled(); }, 5000)) {
+        if (!root ||
+            !waitFor([&] { return root->property("mainScreenUp").toBool() && view->isEnabled(); },
+                     5000)) {
             out() << "the interface did not start for " << language << Qt::endl;
             window.hid().stopReportListener();
             QDir::setCurrent(previous);
@@ -135,6 +156,10 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
             else
                 QMetaObject::invokeMethod(root, m.open, Q_RETURN_ARG(QVariant, result),
                                           Q_ARG(QVariant, m.args.value(0)));
+            if (QByteArray(m.name) == "macroEditor") {
+                if (QObject *editor = root->findChild<QObject *>(QStringLiteral("macroEditorMain")))
+                    QMetaObject::invokeMethod(editor, "selectMacro", Q_ARG(QVariant, 0));
+            }
             grab(QString::fromLatin1(m.name));
             if (QObject *screen = root->findChild<QObject *>(QString::fromLatin1(m.object)))
                 screen->setProperty("visible", false);
@@ -166,7 +191,8 @@ int main(int argc, char *argv[])
     }
     const QString programDir = QCoreApplication::applicationDirPath();
     bool ok = true;
-    for (const QString &language : {QStringLiteral("ChineseSimplified"), QStringLiteral("English")}) {
+    for (const QString &language :
+         {QStringLiteral("ChineseSimplified"), QStringLiteral("English")}) {
         for (bool gun : {true, false})
             ok = shootModel(programDir, outDir, language, gun) && ok;
     }

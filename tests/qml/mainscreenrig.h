@@ -75,8 +75,9 @@ struct MainScreenRig
 
     QVariant profileValue(const QString &key, int profileFile = 1) const
     {
-        QSettings s(bridge.root.filePath(QStringLiteral("modules/setting/p%1.bin").arg(profileFile)),
-                    QSettings::IniFormat);
+        QSettings s(
+            bridge.root.filePath(QStringLiteral("modules/setting/p%1.bin").arg(profileFile)),
+            QSettings::IniFormat);
         return s.value(key);
     }
 

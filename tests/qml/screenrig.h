@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/uicontroler.h"
+#include "store/settingsstore.h"
 #include "tests/bridge/bridgerig.h"
 
 #include <QObject>
@@ -44,6 +45,50 @@ public:
         context->setContextProperty(QStringLiteral("ui_View"), m_bridge->view.get());
         context->setContextProperty(QStringLiteral("hid"), &m_bridge->hid);
         context->setContextProperty(QStringLiteral("ui_Ctl"), &m_controller);
+        // A test never waits for a person: until told otherwise, every
+        // import or export dialog is cancelled.
+        answerFileDialog(QString());
+    }
+
+    // The import and export dialogs answer fileName, a file in the rig's
+    // folder, or cancel when it is empty. Each question is recorded by its
+    // caption ("Open File", "Save File").
+    Q_INVOKABLE void answerFileDialog(const QString &fileName)
+    {
+        m_fileDialogCaptions.clear();
+        const QString path = fileName.isEmpty() ? QString() : m_bridge->root.filePath(fileName);
+        m_bridge->view->settingsStore()->setFileDialog(
+            [this, path](const FileDialogRequest &request) {
+                m_fileDialogCaptions << request.caption;
+                return path;
+            });
+    }
+    Q_INVOKABLE QStringList fileDialogCaptions() const { return m_fileDialogCaptions; }
+
+    // A value of a settings file in the rig's folder (an exported profile).
+    Q_INVOKABLE QVariant fileValue(const QString &fileName, const QString &key) const
+    {
+        QSettings s(m_bridge->root.filePath(fileName), QSettings::IniFormat);
+        return s.value(key);
+    }
+
+    // A key of the desktop's mouse settings as GSettings' keyfile backend
+    // stored it (the runner points GSettings there); empty when never written.
+    Q_INVOKABLE QString pointerSetting(const QString &key) const
+    {
+        QFile file(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
+                   QStringLiteral("/glib-2.0/settings/keyfile"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        bool inMouse = false;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.startsWith(QLatin1Char('[')))
+                inMouse = line == QLatin1String("[org/gnome/desktop/peripherals/mouse]");
+            else if (inMouse && line.startsWith(key + QLatin1Char('=')))
+                return line.mid(key.size() + 1);
+        }
+        return {};
     }
 
     // The interface's root file, for a test to instantiate.
@@ -65,8 +110,9 @@ public:
     // application configuration, as the file holds it now.
     Q_INVOKABLE QVariant profileValue(const QString &key, int profile = 0) const
     {
-        QSettings s(m_bridge->root.filePath(QStringLiteral("modules/setting/p%1.bin").arg(profile + 1)),
-                    QSettings::IniFormat);
+        QSettings s(
+            m_bridge->root.filePath(QStringLiteral("modules/setting/p%1.bin").arg(profile + 1)),
+            QSettings::IniFormat);
         return s.value(key);
     }
     Q_INVOKABLE QVariant configValue(const QString &key) const
@@ -81,6 +127,20 @@ public:
     Q_INVOKABLE int reportRate(int p = 1) const { return m_bridge->mouse.reportRate(p); }
     Q_INVOKABLE int currentProfile() const { return m_bridge->mouse.currentProfile(); }
     Q_INVOKABLE void pressDpiButton(int stage) { m_bridge->mouse.pressDpiButton(stage); }
+    // Key matrix n (1..4), macro slot (1..12) and profile image n (0..4) the
+    // mouse holds, as hexadecimal text "01 00 f0 00 ...".
+    Q_INVOKABLE QString keyMatrix(int n) const
+    {
+        return QString::fromLatin1(m_bridge->mouse.keyMatrix(n).toHex(' '));
+    }
+    Q_INVOKABLE QString macro(int slot) const
+    {
+        return QString::fromLatin1(m_bridge->mouse.macro(slot).toHex(' '));
+    }
+    Q_INVOKABLE QString profileImage(int n) const
+    {
+        return QString::fromLatin1(m_bridge->mouse.profileImage(n).toHex(' '));
+    }
 
     // True while the view takes input (the protect overlay turns it off).
     Q_INVOKABLE bool viewEnabled() const { return m_bridge->view->isEnabled(); }
@@ -89,4 +149,5 @@ private:
     QQmlEngine *m_engine;
     Ui_Controler m_controller;
     std::unique_ptr<BridgeRig> m_bridge;
+    QStringList m_fileDialogCaptions;
 };

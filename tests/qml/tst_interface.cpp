@@ -90,7 +90,8 @@ void TestInterface::everyQmlFileCompiles()
 // is built for, or invalid where only the existence matters.
 static void checkImage(const QString &url, const QSize &size)
 {
-    QVERIFY2(url.startsWith(QLatin1String("qrc:/")) && url.endsWith(QLatin1String(".png")), qPrintable(url));
+    QVERIFY2(url.startsWith(QLatin1String("qrc:/")) && url.endsWith(QLatin1String(".png")),
+             qPrintable(url));
     QImageReader reader(url.mid(3));
     QVERIFY2(reader.canRead(), qPrintable(url + QStringLiteral(" is missing")));
     if (size.isValid())
@@ -106,10 +107,10 @@ void TestInterface::everyImageExistsWithItsSize()
     QVERIFY2(root, qPrintable(component.errorString()));
 
     const QHash<QString, QSize> bound{
-        {"background", {1024, 640}}, {"ask", {16, 16}},        {"askH", {16, 16}},
-        {"minBtn", {16, 16}},        {"minBtnH", {16, 16}},    {"closeBtn", {16, 16}},
-        {"closeBtnH", {16, 16}},     {"dropBtn", {12, 7}},     {"dropBtnU", {12, 7}},
-        {"slide", {12, 12}},         {"checkBtn", {10, 11}},   {"mousePicture", {243, 414}},
+        {"background", {1024, 640}}, {"ask", {16, 16}},         {"askH", {16, 16}},
+        {"minBtn", {16, 16}},        {"minBtnH", {16, 16}},     {"closeBtn", {16, 16}},
+        {"closeBtnH", {16, 16}},     {"dropBtn", {12, 7}},      {"dropBtnU", {12, 7}},
+        {"slide", {12, 12}},         {"checkBtn", {10, 11}},    {"mousePicture", {243, 414}},
         {"colorBar", {185, 24}},     {"gunTarget", {190, 190}},
     };
     // Every image property of the root.
@@ -130,7 +131,8 @@ void TestInterface::everyImageExistsWithItsSize()
     // The gun presets' pictures.
     QObject *gun = root->findChild<QObject *>(QStringLiteral("gunControlMain"));
     QVERIFY(gun);
-    auto *presets = qobject_cast<QAbstractItemModel *>(gun->property("gunNumberModel").value<QObject *>());
+    auto *presets =
+        qobject_cast<QAbstractItemModel *>(gun->property("gunNumberModel").value<QObject *>());
     QVERIFY(presets);
     QCOMPARE(presets->rowCount(), 6);
     const int imageRole = presets->roleNames().key("gunImage", -1);

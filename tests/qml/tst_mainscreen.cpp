@@ -51,8 +51,7 @@ void TestMainScreen::initUiSequence_data()
         << true << 1 << QStringList{"82 00 00 00 00 00 00", "84 01 00 00 00 00 00"} << 2;
     QTest::newRow("560 on profile 3")
         << true << 3
-        << QStringList{"82 00 00 00 00 00 00", "02 01 00 00 00 00 00", "84 01 00 00 00 00 00"}
-        << 0;
+        << QStringList{"82 00 00 00 00 00 00", "02 01 00 00 00 00 00", "84 01 00 00 00 00 00"} << 0;
 }
 
 void TestMainScreen::initUiSequence()
@@ -109,7 +108,8 @@ void TestMainScreen::secondInitUiOnlyRefreshesStage()
     rig.call("initUI");
 
     QCOMPARE(rig.bridge.blocks(), QStringList{"8b 00 00 00 00 00 00"});
-    QCOMPARE(rig.root->property("mainLang").toList().value(0).toString(), QStringLiteral("changed"));
+    QCOMPARE(rig.root->property("mainLang").toList().value(0).toString(),
+             QStringLiteral("changed"));
     QCOMPARE(rig.screen("dpiSettingMain")->property("currentDPI").toInt(), 3);
     QVERIFY(!rig.bridge.view->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(rig.bridge.view->isEnabled(), 5000);
@@ -331,7 +331,8 @@ void TestMainScreen::helpMenuShowsProgramVersion()
             collect(child);
     };
     collect(qobject_cast<QQuickItem *>(menu));
-    QCOMPARE(texts, (QStringList{"https://www.talvern-kessra.example/q718", "version:" Q718_VERSION}));
+    QCOMPARE(texts,
+             (QStringList{"https://www.talvern-kessra.example/q718", "version:" Q718_VERSION}));
 }
 
 QTEST_MAIN(TestMainScreen)

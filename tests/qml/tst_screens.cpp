@@ -1,6 +1,7 @@
 #include "tests/qml/screenrig.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 // Qt Quick Test files of the screens (tests/qml/screens), each on the real
@@ -21,6 +22,12 @@ public slots:
 // Test uses the application that already exists.
 int main(int argc, char **argv)
 {
+    // The system settings change the desktop's pointer settings: in a test
+    // they go to GSettings' keyfile backend in a folder of this run, never to
+    // the desktop of whoever runs it. Set before GLib reads the environment.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    qputenv("GSETTINGS_BACKEND", "keyfile");
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;

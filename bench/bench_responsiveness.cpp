@@ -1,0 +1,137 @@
+// How long the window goes without an event-loop turn while the mouse is
+// being written: a 560 gun model's DPI change (four profile images) and a
+// profile change through the interface, on the virtual mouse with the real
+// clock, so every pause of the protocol really passes.
+//
+//     bench_responsiveness
+//
+// A zero-interval timer runs throughout; the longest time between two of its
+// turns is the longest the window could not paint. The last line reads
+// "longest event-loop gap: <N> ms" (the larger of the two scenarios).
+
+#include "bridge/myqquickview.h"
+#include "device/clock.h"
+#include "device/devicetable.h"
+#include "device/hidthread.h"
+#include "device/virtualmouse.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QStringList files = QDir(from).entryList(QDir::Files);
+    for (const QString &f : files) {
+        QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
+        QFile(to + QLatin1Char('/') + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// Runs work with a zero-interval timer turning beside it; returns the
+// longest gap between two turns and the wall time, in ms.
+std::pair<qint64, qint64> measure(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    ticker.start();
+    QCoreApplication::processEvents();
+    clock.restart();
+    last = 0;
+    work();
+    const qint64 wall = clock.elapsed();
+    longest = std::max(longest, wall - last);
+    return {longest, wall};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir folder;
+    const QString shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/../modules");
+    for (const char *sub : {"setting", "i18n"}) {
+        copyTree(shipped + QLatin1Char('/') + QLatin1String(sub),
+                 folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
+    }
+    {
+        QSettings config(folder.filePath(QStringLiteral("modules/setting/apConfig.bin")),
+                         QSettings::IniFormat);
+        config.setValue(QStringLiteral("mouse/icType"), QStringLiteral("560"));
+        config.setValue(QStringLiteral("mouse/isGun"), true);
+    }
+    QDir::setCurrent(folder.path());
+
+    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
+    DeviceEntry entry = readDeviceTable(config).value(0);
+    VirtualMouse mouse(entry, RealClock::instance());
+    mouse.setFamily(VirtualMouse::Family::F560);
+    Hid_Thread hid;
+    hid.setBackend(&mouse);
+    hid.setClock(RealClock::instance());
+    entry.path = QString::fromLatin1(mouse.commandPath());
+    entry.path2 = QString::fromLatin1(mouse.eventPath());
+    hid.setDeviceTable({entry});
+    hid.setCurrentIndex(0);
+
+    myQQuickView view;
+    view.setHid(&hid);
+    view.rootContext()->setContextProperty(QStringLiteral("ui_View"), &view);
+    view.rootContext()->setContextProperty(QStringLiteral("hid"), &hid);
+    view.rootContext()->setContextProperty(QStringLiteral("ui_Ctl"), nullptr);
+    view.setSource(QUrl(QStringLiteral("qrc:modules/qml/main.qml")));
+    QQuickItem *root = view.rootObject();
+    if (!root) {
+        std::fprintf(stderr, "the interface did not load\n");
+        return 1;
+    }
+    view.show();
+    for (uint p = 0; p < 5; ++p)
+        view.mouseReadProfile(p);
+    QMetaObject::invokeMethod(root, "initUI");
+    // Let the start-up's protect interval pass.
+    QElapsedTimer settle;
+    settle.start();
+    while (!view.isEnabled() && settle.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    const auto dpi = measure([&] {
+        view.mouseSetDpi(5, QStringLiteral("3389"),
+                         {400, 800, 1600, 3200, 6400, 8000, 12000, 16000});
+    });
+    const auto profile =
+        measure([&] { QMetaObject::invokeMethod(root, "changeProfile", Q_ARG(QVariant, 1)); });
+
+    std::printf("560 gun DPI change: %lld ms, longest gap %lld ms\n",
+                static_cast<long long>(dpi.second), static_cast<long long>(dpi.first));
+    std::printf("profile change: %lld ms, longest gap %lld ms\n",
+                static_cast<long long>(profile.second), static_cast<long long>(profile.first));
+    std::printf("longest event-loop gap: %lld ms\n",
+                static_cast<long long>(std::max(dpi.first, profile.first)));
+    return 0;
+}
