@@ -2,8 +2,9 @@ import QtQuick
 import "keychoices.js" as Choices
 
 // The key assignment screen: builds the function of one button
-// (keyCode0..3 and its text keyString) and writes it back into the key list
-// when closed.
+// (keyCode0..3 and its text keyString) from the choices offered, and writes
+// it back into the key list when closed. The choices sit in a scrolled body
+// because they are taller than the screen.
 ModalFrame {
     id: screen
 
@@ -19,9 +20,6 @@ ModalFrame {
     property string keyCode: "00000000"
     property bool isFireInput: false
     property bool isComboInput: false
-    // Auto-fire settings applied when a fire key is captured.
-    property int fireRate: 10
-    property int fireTimes: 0
     property alias macroList: macroDropDown
     property var keyAssigmentLang: ["Key ", "Mouse Function", "Left Key", "Middle Key", "Right Key",
         "Forward Key", "Back Key", "Double Fire", "Fire Function", "Key Value", "Click Input", "Rate",
@@ -33,14 +31,29 @@ ModalFrame {
         "Play/Pause", "Volumn+", "Volumn-", "My PC", "Index", "Search", "Max", "Min", "Desktop", "Run",
         "New", "Cut", "Copy", "Paste", "Save", "Print", "Find", "Redo", "Undo", "Select All",
         "Gun Function", "One Gun", "Two Gun", "Three Gun", "Sniper Key", "", "", ""]
+
     property string dropBtn
     property string dropBtnU
+    property string slide
+    property string checkBtn
+    property string sureBtn
+    property int fontNormalSize: 12
+    property string colorGray2: "#969696"
+    property string colorGray3: "#d1d1d1"
+    property string colorBlue: "#09347f"
+    property string colorOrange: "#cf3e00"
 
-    // Combination being captured: modifier bits, up to two keys, the names.
-    property int comboBits: 0
-    property var comboKeys: []
-    property var comboNames: []
-    property string comboText: ""
+    // Auto-fire: the key shown in the "Key Value" box, the rate text of the
+    // slider box and the repeat count.
+    property string fireText: ""
+    property string rateText: "10ms"
+    readonly property int fireRate: Choices.rateOf(rateText)
+    property int fireTimes: 0
+    // Combination being captured and the text of its box.
+    property var combo: Choices.emptyCombo()
+    property string comboText: keyAssigmentLang[10]
+    // Run mode of a macro: 0 once, 1 loop until any button, 2 while held.
+    property int macroMode: 0
 
     signal closed()
     signal openMacroEditor()
@@ -55,74 +68,221 @@ ModalFrame {
         return keyCodeString ? keyCodeString.keycodeTostr(usage) : "";
     }
 
+    // A macro record shows the name stored for its button while that macro
+    // still exists; a name left behind by a deleted macro shows nothing.
+    function storedMacroName(n) {
+        var stored = ui_View.getData("mouseMacroKey/" + n, false);
+        if (stored === undefined || stored === null)
+            return "";
+        return String(stored);
+    }
+
+    function macroIndexOf(name) {
+        for (var i = 0; i < macroDropDown.mdItems.count; ++i) {
+            if (macroDropDown.mdItems.get(i).textValue === name)
+                return i;
+        }
+        return -1;
+    }
+
     function keyCodeToString(code0, code1, code2, code3) {
         return Choices.recordText(code0, code1, code2, code3, keyAssigmentLang, keyName, function (n) {
-            return String(ui_View.getData("mouseMacroKey/" + n, false));
+            var name = storedMacroName(n);
+            return macroIndexOf(name) >= 0 ? name : "";
         });
+    }
+
+    function fillGrid(model, group, cells) {
+        var texts = Choices.gridTexts(group, keyAssigmentLang, cells);
+        model.clear();
+        for (var i = 0; i < texts.length; ++i)
+            model.append({ textValue: texts[i] });
     }
 
     function init() {
         macroDropDown.closeMenu();
+        fillGrid(mediaModel, Choices.media, 9);
+        fillGrid(windowsModel, Choices.windows, 9);
+        fillGrid(shortcutModel, Choices.shortcut, 12);
+    }
+
+    function codes() {
+        return [keyCode0, keyCode1, keyCode2, keyCode3];
+    }
+
+    function setFunction(c, text) {
+        keyCode0 = c[0] & 0xFF;
+        keyCode1 = c[1] & 0xFF;
+        keyCode2 = c[2] & 0xFF;
+        keyCode3 = c[3] & 0xFF;
+        keyString = text;
+    }
+
+    // One of the fixed choices: [label index, eight hexadecimal digits].
+    function choose(choice) {
+        keyCode = choice[1];
+        setFunction(Choices.split(keyCode), keyAssigmentLang[choice[0]]);
+    }
+
+    function isCurrent(choice) {
+        return Choices.indexOf([choice], [keyCode0, keyCode1, keyCode2, keyCode3]) === 0;
+    }
+
+    function groupIndex(group) {
+        return Choices.indexOf(group, [keyCode0, keyCode1, keyCode2, keyCode3]);
+    }
+
+    function groupLabel(group) {
+        var i = groupIndex(group);
+        return i >= 0 ? keyAssigmentLang[group[i][0]] : "";
     }
 
     function show(index) {
         var r = keyMatrix.modKeys.get(index);
-        keyString = r.keyText;
-        keyCode0 = r.keyCode0;
-        keyCode1 = r.keyCode1;
-        keyCode2 = r.keyCode2;
-        keyCode3 = r.keyCode3;
+        disarm();
+        setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], r.keyText);
+        fireText = keyCode0 === 0x01 ? keyName(keyCode1) : "";
+        if (keyCode0 === 0x01) {
+            rateText = Choices.handleFor(keyCode2) + 1 + "MS";
+            setTimes(keyCode3);
+        }
+        rateSlider.sliderControl.setValue(Choices.handleFor(fireRate));
+        comboText = keyCode0 === 0x02 ? keyString : keyAssigmentLang[10];
+        macroMode = keyCode0 === 0x04 ? Math.min(keyCode1, 2) : macroMode;
+        macroDropDown.currentSelect = keyCode0 === 0x04 ? macroIndexOf(storedMacroName(keyCode2)) : -1;
+        scroller.contentY = 0;
         x = (boundsWidth - width) / 2;
         visible = true;
     }
 
-    function setFunction(codes, text) {
-        keyCode0 = codes[0];
-        keyCode1 = codes[1];
-        keyCode2 = codes[2];
-        keyCode3 = codes[3];
-        keyString = text;
+    // ---- Auto-fire --------------------------------------------------------
+    function armFire() {
+        keyAssigmentFocus();
+        cancelCombo();
+        isFireInput = true;
+        fireText = keyAssigmentLang[10];
+    }
+
+    function setTimes(n) {
+        fireTimes = Math.min(Math.max(n, 0), 255);
+        timesInput.textValue = String(fireTimes);
+        endnessBox.isSelect = fireTimes === 0;
+    }
+
+    function rateMoved(handleX) {
+        rateText = Choices.rateText(handleX);
+        if (keyCode0 === 0x01)
+            keyCode2 = fireRate;
+    }
+
+    function timesEntered() {
+        var n = parseInt(timesInput.textValue, 10);
+        setTimes(isNaN(n) ? 0 : n);
+        if (keyCode0 === 0x01)
+            keyCode3 = fireTimes;
+    }
+
+    // Called as the box is being ticked; the box then ticks itself.
+    function endnessTicked() {
+        fireTimes = 0;
+        timesInput.textValue = "0";
+        if (keyCode0 === 0x01)
+            keyCode3 = 0;
+    }
+
+    // ---- Combination ------------------------------------------------------
+    function armCombo() {
+        keyAssigmentFocus();
+        isFireInput = false;
+        if (keyCode0 !== 0x01)
+            fireText = "";
+        combo = Choices.emptyCombo();
+        comboText = "";
+        isComboInput = true;
+    }
+
+    function confirmCombo() {
+        isComboInput = false;
+        if (Choices.comboIsEmpty(combo)) {
+            comboText = keyAssigmentLang[10];
+            return;
+        }
+        setFunction(Choices.comboCodes(combo), comboText);
+    }
+
+    function cancelCombo() {
+        if (!isComboInput)
+            return;
+        isComboInput = false;
+        comboText = keyAssigmentLang[10];
+    }
+
+    // Stops both captures: a closed screen takes no keys from the desktop.
+    function disarm() {
+        if (isFireInput) {
+            isFireInput = false;
+            fireText = keyCode0 === 0x01 ? keyName(keyCode1) : "";
+        }
+        cancelCombo();
     }
 
     function detectKeyboard(isDown, usbCode, index) {
         if (index === 0 && isFireInput) {
             isFireInput = false;
-            setFunction([0x01, usbCode, fireRate, fireTimes], keyName(usbCode));
+            fireText = keyName(usbCode);
+            setFunction([0x01, usbCode, fireRate, fireTimes], fireText);
         } else if (index === 1 && isComboInput && isDown) {
-            if (usbCode >= 0xE0 && usbCode <= 0xE7) {
-                comboBits |= 1 << (usbCode - 0xE0);
-                comboNames = comboNames.concat([keyName(usbCode)]);
-            } else if (comboKeys.length < 2) {
-                comboKeys = comboKeys.concat([usbCode]);
-                comboNames = comboNames.concat([keyName(usbCode)]);
-            }
-            comboText = comboNames.join(" + ");
+            combo = Choices.comboAdd(combo, usbCode, keyName(usbCode));
+            comboText = Choices.comboText(combo);
         }
     }
 
-    function keyAssigmentFocus() {
-        macroDropDown.closeMenu();
+    // ---- Macro ------------------------------------------------------------
+    function macroChosen(index) {
+        var item = macroDropDown.mdItems.get(index);
+        if (item && keyMatrix)
+            setFunction([0x04, macroMode, keyMatrix.selectKey, index], item.textValue);
     }
 
-    // Writes the function back into the key list when it changed.
+    function setMacroMode(mode) {
+        macroMode = mode;
+        if (keyCode0 === 0x04)
+            keyCode1 = mode;
+    }
+
+    // Closes the open lists and ends input in the Times box.
+    function keyAssigmentFocus() {
+        rateSlider.closeMenu();
+        mediaGrid.closeMenu();
+        windowsGrid.closeMenu();
+        shortcutGrid.closeMenu();
+        macroDropDown.closeMenu();
+        timesInput.closeFocus();
+    }
+
+    // Writes the function back into the key list when it changed; a new
+    // macro goes to the mouse at once.
     function close() {
         visible = false;
+        disarm();
         var j = keyMatrix.selectKey;
         var r = j >= 0 ? keyMatrix.modKeys.get(j) : null;
         if (r) {
             var changed = r.keyCode0 !== keyCode0 || r.keyCode1 !== keyCode1 || r.keyCode2 !== keyCode2
                     || r.keyCode3 !== keyCode3;
             if (!changed && r.keyCode0 === 0x04 && keyCode0 === 0x04) {
-                var stored = String(ui_View.getData("mouseMacroKey/" + r.keyCode2, false));
+                // Nothing chosen in the list means no other name was picked.
                 var chosen = macroDropDown.mdItems.get(macroDropDown.currentSelect);
-                changed = !chosen || stored !== chosen.textValue;
+                changed = chosen !== undefined && chosen !== null
+                        && storedMacroName(r.keyCode2) !== chosen.textValue;
             }
             if (changed) {
                 keyMatrix.modKeys.set(j, { keyCode0: keyCode0, keyCode1: keyCode1, keyCode2: keyCode2,
                                            keyCode3: keyCode3, keyText: keyString });
                 keyMatrix.isSave = true;
                 if (keyCode0 === 0x04) {
-                    macroEditor.sendMacro(keyCode2, keyString);
+                    if (macroEditor)
+                        macroEditor.sendMacro(keyCode2, keyString);
                     ui_View.setData("mouseMacroKey/" + keyCode2, keyString);
                 }
             }
@@ -132,51 +292,431 @@ ModalFrame {
         closed();
     }
 
+    // Gives the button its default function back.
+    function resetKey() {
+        var j = keyMatrix.selectKey;
+        if (j < 0)
+            return;
+        var d = keyMatrix.modKeys_tmp.get(j);
+        var same = d.keyText === keyString && d.keyCode0 === keyCode0 && d.keyCode1 === keyCode1
+                && d.keyCode2 === keyCode2 && d.keyCode3 === keyCode3;
+        if (same)
+            return;
+        disarm();
+        setFunction([d.keyCode0, d.keyCode1, d.keyCode2, d.keyCode3], d.keyText);
+        keyMatrix.restoreDefault(j);
+        keyMatrix.isSave = true;
+    }
+
     onCloseClicked: close()
+    onResetClicked: resetKey()
     onBackgroundPressed: keyAssigmentFocus()
 
-    Text {
+    // ---- Pieces of the body -------------------------------------------------
+    // Each piece takes the screen as host for its theme and its actions.
+    component GroupTitle: Text {
+        property Item host
         x: 16
-        y: 16
-        text: screen.keyAssigmentLang[16]
-        color: screen.fontColor
-        font.family: screen.fontFamily
-        font.pixelSize: screen.fontMiddleSize
+        height: 24
+        verticalAlignment: Text.AlignVCenter
+        color: host ? host.fontColor : "#ffffff"
+        font.family: host ? host.fontFamily : ""
+        font.pixelSize: host ? host.fontMiddleSize : 14
     }
 
-    DropDownList {
-        id: macroDropDown
-        x: 16
-        y: 44
-        z: 2
-        width: 160
-        currentSelect: -1
-        dropBtn: screen.dropBtn
-        dropBtnU: screen.dropBtnU
-        mdItems: ListModel {}
-        count: mdItems.count
+    component FieldLabel: Text {
+        property Item host
+        x: 24
+        width: 88
+        height: 24
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        color: host ? host.colorGray3 : "#d1d1d1"
+        font.family: host ? host.fontFamily : ""
+        font.pixelSize: host ? host.fontNormalSize : 12
+    }
 
-        // The macro editor hands over every macro name after each change.
-        function addData(macroData, isInit) {
-            mdItems.clear();
-            for (var i = 0; i < macroData.length; ++i)
-                mdItems.append({ textValue: String(macroData[i]) });
-        }
-
-        onValueChange: (index) => {
-            var item = mdItems.get(index);
-            if (item && screen.keyMatrix)
-                screen.setFunction([0x04, 0, screen.keyMatrix.selectKey, index], item.textValue);
+    // A fixed choice; it shows as selected while the button holds it.
+    component ChoiceRadio: RadioButton {
+        property Item host
+        property var choice: [0, "00000000"]
+        height: 24
+        textValue: host ? host.keyAssigmentLang[choice[0]] : ""
+        isSelect: host ? host.isCurrent(choice) : false
+        onBtnClick: {
+            host.keyAssigmentFocus();
+            host.choose(choice);
+            isSelect = Qt.binding(function () { return host.isCurrent(choice); });
         }
     }
 
-    MenuEntry {
-        objectName: "openMacroEditor"
-        x: 192
-        y: 44
+    // A drop-down grid of fixed choices; its box shows the chosen label.
+    component ChoiceGrid: DropDownGrid {
+        property Item host
+        property var group: []
         width: 107
-        centred: true
-        text: screen.keyAssigmentLang[17]
-        onClicked: screen.openMacroEditor()
+        fontFamily: host ? host.fontFamily : ""
+        dropBtn: host ? host.dropBtn : ""
+        dropBtnU: host ? host.dropBtnU : ""
+        textValue: host ? host.groupLabel(group) : ""
+        currentSelect: host ? host.groupIndex(group) : -1
+        onBtnClick: {
+            var i = currentSelect;
+            if (i >= 0 && i < group.length && i !== host.groupIndex(group))
+                host.choose(group[i]);
+            currentSelect = Qt.binding(function () { return host.groupIndex(group); });
+        }
+    }
+
+    // A box that arms a key capture when clicked.
+    component CaptureBox: Rectangle {
+        property Item host
+        property alias text: boxText.text
+        property bool armed: false
+        signal clicked()
+        height: 24
+        radius: 2
+        color: host ? host.colorGray0 : "#1a1a1a"
+        border.color: !host ? "#3c3c3c" : (armed ? host.colorOrange : host.colorGray1)
+        Text {
+            id: boxText
+            x: 8
+            width: parent.width - 16
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            color: parent.host ? parent.host.fontColor : "#ffffff"
+            font.family: parent.host ? parent.host.fontFamily : ""
+            font.pixelSize: parent.host ? parent.host.fontNormalSize : 12
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: parent.clicked()
+        }
+    }
+
+    // ---- The scrolled body --------------------------------------------------
+    Flickable {
+        id: scroller
+        objectName: "keyAssigmentBody"
+        y: 2
+        width: 400
+        height: 360
+        contentWidth: width
+        contentHeight: 830
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Dragging the rate slider or the macro list's scroll bar must not
+        // scroll the body along.
+        property bool sliderDragging: false
+        property bool listDragging: false
+        interactive: !sliderDragging && !listDragging
+
+        Item {
+            width: scroller.contentWidth
+            height: scroller.contentHeight
+
+            MouseArea {
+                anchors.fill: parent
+                onPressed: screen.keyAssigmentFocus()
+            }
+
+            // Mouse buttons.
+            GroupTitle { host: screen; y: 8; text: screen.keyAssigmentLang[1] }
+            Repeater {
+                model: Choices.mouse.length
+                delegate: ChoiceRadio {
+                    required property int modelData
+                    objectName: "mouseChoice" + modelData
+                    x: 24 + 124 * (modelData % 3)
+                    y: 36 + 28 * Math.floor(modelData / 3)
+                    host: screen
+                    choice: Choices.mouse[modelData]
+                }
+            }
+
+            // Auto-fire.
+            GroupTitle { host: screen; y: 108; text: screen.keyAssigmentLang[8] }
+            FieldLabel { host: screen; y: 136; text: screen.keyAssigmentLang[9] }
+            CaptureBox {
+                host: screen
+                objectName: "fireKeyBox"
+                x: 120
+                y: 136
+                width: 96
+                armed: screen.isFireInput
+                text: screen.fireText
+                onClicked: screen.armFire()
+            }
+            FieldLabel { host: screen; y: 166; text: screen.keyAssigmentLang[11] }
+            DropDownSlider {
+                id: rateSlider
+                objectName: "rateSlider"
+                x: 120
+                y: 166
+                z: 9
+                width: 110
+                fontFamily: screen.fontFamily
+                fontNormalSize: screen.fontNormalSize
+                colorOrange: screen.colorOrange
+                dropBtn: screen.dropBtn
+                dropBtnU: screen.dropBtnU
+                slide: screen.slide
+                textValue: screen.rateText
+                onValueChange: (index) => screen.rateMoved(index)
+                onDragSignal: (isDrag) => { scroller.sliderDragging = isDrag; }
+            }
+            FieldLabel { host: screen; y: 196; text: screen.keyAssigmentLang[12] }
+            Rectangle {
+                x: 120
+                y: 196
+                width: 48
+                height: 24
+                radius: 2
+                color: screen.colorGray0
+                border.color: timesInput.txtInput.activeFocus ? screen.colorOrange : screen.colorGray1
+                RectInput {
+                    id: timesInput
+                    objectName: "timesInput"
+                    y: 2
+                    minValue: 0
+                    maxValue: 255
+                    fontFamily: screen.fontFamily
+                    fontNormalSize: screen.fontNormalSize
+                    colorOrange: screen.colorOrange
+                    onEndInputSignal: screen.timesEntered()
+                }
+            }
+            CheckBox {
+                id: endnessBox
+                objectName: "endnessBox"
+                x: 184
+                y: 196
+                height: 24
+                isSelect: true
+                textValue: screen.keyAssigmentLang[13]
+                fontFamily: screen.fontFamily
+                fontNormalSize: screen.fontNormalSize
+                checkBtn: screen.checkBtn
+                onBtnClick: {
+                    // The signal comes before the box toggles: not ticked yet
+                    // means it is being ticked now.
+                    if (!isSelect)
+                        screen.endnessTicked();
+                }
+            }
+
+            // Key combination.
+            GroupTitle { host: screen; y: 240; text: screen.keyAssigmentLang[14] }
+            CaptureBox {
+                host: screen
+                objectName: "comboBox"
+                x: 24
+                y: 268
+                width: 240
+                armed: screen.isComboInput
+                text: screen.comboText
+                onClicked: screen.armCombo()
+            }
+            Image {
+                objectName: "comboConfirm"
+                x: 276
+                y: 272
+                width: 16
+                height: 16
+                visible: screen.isComboInput
+                source: screen.sureBtn
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    onClicked: screen.confirmCombo()
+                }
+            }
+            Image {
+                objectName: "comboCancel"
+                x: 304
+                y: 272
+                width: 16
+                height: 16
+                visible: screen.isComboInput
+                source: screen.closeBtn
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    onClicked: screen.cancelCombo()
+                }
+            }
+
+            // Macros.
+            GroupTitle { host: screen; y: 312; text: screen.keyAssigmentLang[16] }
+            DropDownList {
+                id: macroDropDown
+                objectName: "macroList"
+                x: 24
+                y: 340
+                z: 8
+                width: 160
+                currentSelect: -1
+                fontFamily: screen.fontFamily
+                fontNormalSize: screen.fontNormalSize
+                colorOrange: screen.colorOrange
+                dropBtn: screen.dropBtn
+                dropBtnU: screen.dropBtnU
+                mdItems: ListModel {}
+                count: mdItems.count
+
+                // The macro editor hands over every macro name after each
+                // change.
+                function addData(macroData, isInit) {
+                    var kept = currentSelect >= 0 && currentSelect < mdItems.count
+                            ? mdItems.get(currentSelect).textValue : undefined;
+                    mdItems.clear();
+                    for (var i = 0; i < macroData.length; ++i)
+                        mdItems.append({ textValue: String(macroData[i]) });
+                    currentSelect = kept === undefined ? -1 : screen.macroIndexOf(kept);
+                }
+
+                onValueChange: (index) => screen.macroChosen(index)
+                onDragSignal: (isDrag) => { scroller.listDragging = isDrag; }
+            }
+            MenuEntry {
+                objectName: "openMacroEditor"
+                x: 200
+                y: 340
+                width: 107
+                centred: true
+                fontFamily: screen.fontFamily
+                fontNormalSize: screen.fontNormalSize
+                colorOrange: screen.colorOrange
+                idleColor: screen.colorBlue
+                text: screen.keyAssigmentLang[17]
+                onClicked: {
+                    screen.keyAssigmentFocus();
+                    screen.openMacroEditor();
+                }
+            }
+            Repeater {
+                model: Choices.runModes.length
+                delegate: RadioButton {
+                    required property int modelData
+                    objectName: "macroMode" + modelData
+                    x: 24
+                    y: 372 + 24 * modelData
+                    height: 24
+                    textValue: screen.keyAssigmentLang[Choices.runModes[modelData]]
+                    fontFamily: screen.fontFamily
+                    fontNormalSize: screen.fontNormalSize
+                    colorGray3: screen.colorGray3
+                    colorOrange: screen.colorOrange
+                    isSelect: screen.macroMode === modelData
+                    onBtnClick: {
+                        screen.keyAssigmentFocus();
+                        screen.setMacroMode(modelData);
+                        isSelect = Qt.binding(function () { return screen.macroMode === modelData; });
+                    }
+                }
+            }
+
+            // Media keys.
+            GroupTitle { host: screen; y: 464; text: screen.keyAssigmentLang[15] }
+            ChoiceGrid {
+                id: mediaGrid
+                host: screen
+                objectName: "mediaGrid"
+                x: 24
+                y: 492
+                z: 7
+                group: Choices.media
+                mdItems: ListModel { id: mediaModel }
+            }
+
+            // DPI keys.
+            GroupTitle { host: screen; y: 536; text: screen.keyAssigmentLang[21] }
+            Repeater {
+                model: Choices.dpi.length
+                delegate: ChoiceRadio {
+                    required property int modelData
+                    objectName: "dpiChoice" + modelData
+                    x: 24 + 90 * modelData
+                    y: 564
+                    host: screen
+                    choice: Choices.dpi[modelData]
+                }
+            }
+
+            // System functions.
+            GroupTitle { host: screen; y: 608; text: screen.keyAssigmentLang[25] }
+            ChoiceGrid {
+                id: windowsGrid
+                host: screen
+                objectName: "windowsGrid"
+                x: 24
+                y: 636
+                z: 6
+                group: Choices.windows
+                mdItems: ListModel { id: windowsModel }
+            }
+
+            // Editing shortcuts.
+            GroupTitle { host: screen; y: 680; text: screen.keyAssigmentLang[26] }
+            ChoiceGrid {
+                id: shortcutGrid
+                host: screen
+                objectName: "shortcutGrid"
+                x: 24
+                y: 708
+                z: 5
+                group: Choices.shortcut
+                mdItems: ListModel { id: shortcutModel }
+            }
+
+            // Gun keys, on models with the gun feature.
+            GroupTitle { host: screen; y: 752; text: screen.keyAssigmentLang[52]; visible: screen.isGun }
+            Repeater {
+                model: screen.isGun ? Choices.gun.length : 0
+                delegate: ChoiceRadio {
+                    required property int modelData
+                    objectName: "gunChoice" + modelData
+                    x: 24 + 124 * modelData
+                    y: 780
+                    host: screen
+                    choice: Choices.gun[modelData]
+                }
+            }
+        }
+    }
+
+    // The body's scroll handle; dragging it scrolls the body.
+    Rectangle {
+        objectName: "scrollTrack"
+        x: 402
+        y: 2
+        width: 12
+        height: 360
+        radius: 6
+        color: screen.colorGray1
+
+        Rectangle {
+            id: scrollHandle
+            objectName: "scrollHandle"
+            width: 12
+            height: 240
+            radius: 6
+            color: handleArea.pressed ? screen.colorOrange : screen.colorGray2
+            y: (parent.height - height) * scroller.contentY / (scroller.contentHeight - scroller.height)
+
+            MouseArea {
+                id: handleArea
+                anchors.fill: parent
+                preventStealing: true
+                property real grab: 0
+                onPressed: (mouse) => { grab = mouse.y; }
+                onPositionChanged: (mouse) => {
+                    var track = scrollHandle.parent.height - scrollHandle.height;
+                    var top = Math.min(Math.max(scrollHandle.y + mouse.y - grab, 0), track);
+                    scroller.contentY = top / track * (scroller.contentHeight - scroller.height);
+                }
+            }
+        }
     }
 }

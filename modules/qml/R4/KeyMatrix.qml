@@ -185,12 +185,16 @@ Rectangle {
             delegate: Rectangle {
                 required property int index
                 required property string keyText
+                objectName: "keyRow" + index
                 width: 216
                 height: 24
                 visible: index < keyList.keyCount && index < 14
                 radius: 2
                 color: (rowHover.containsMouse || keyList.selectKey === index) ? keyList.colorOrange : keyList.colorBlue
+                // The label ends in a space already: two spaces stand
+                // between the word and the number.
                 Text {
+                    objectName: "keyName"
                     x: 8
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
@@ -200,6 +204,7 @@ Rectangle {
                     font.pixelSize: keyList.fontNormalSize
                 }
                 Text {
+                    objectName: "keyFunction"
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     width: 120

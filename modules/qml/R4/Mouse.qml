@@ -25,6 +25,7 @@ Item {
     signal btnClick()
 
     Image {
+        objectName: "mouseDrawing"
         x: Math.floor((mouseView.width - 243) / 2)
         y: 100
         width: 243

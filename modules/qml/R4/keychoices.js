@@ -15,12 +15,25 @@ var shortcut = [[42, "0700e011"], [43, "0700e01b"], [44, "0700e006"], [45, "0700
                 [50, "0700e01d"], [51, "0700e004"]];
 var gun = [[53, "08000100"], [54, "08000200"], [55, "08000300"]];
 
+// Macro run modes: once, loop until any button, loop while held.
+var runModes = [18, 19, 20];
+
 // "0300b500" -> [0x03, 0x00, 0xb5, 0x00]
 function split(code) {
     var out = [];
     for (var i = 0; i < 4; ++i)
         out.push(parseInt(code.substr(2 * i, 2), 16));
     return out;
+}
+
+// Position in group of the choice whose four bytes are codes, or -1.
+function indexOf(group, codes) {
+    for (var i = 0; i < group.length; ++i) {
+        var c = split(group[i][1]);
+        if (c[0] === codes[0] && c[1] === codes[1] && c[2] === codes[2] && c[3] === codes[3])
+            return i;
+    }
+    return -1;
 }
 
 function labelOf(group, labels, match) {
@@ -31,8 +44,17 @@ function labelOf(group, labels, match) {
     return "";
 }
 
-// The text of a record. keyName(usage) names a keyboard usage; macroName()
-// reads the name of the macro the record plays.
+// Cell texts of a drop-down grid: the group's labels, then empty cells up to
+// the given number so that the three columns come out even.
+function gridTexts(group, labels, cells) {
+    var out = [];
+    for (var i = 0; i < cells; ++i)
+        out.push(i < group.length ? String(labels[group[i][0]]) : "");
+    return out;
+}
+
+// The text of a record. keyName(usage) names a keyboard usage; macroName(n)
+// reads the name of the macro the record plays, which may be missing.
 function recordText(code0, code1, code2, code3, labels, keyName, macroName) {
     switch (code0) {
     case 0x00:
@@ -64,8 +86,10 @@ function recordText(code0, code1, code2, code3, labels, keyName, macroName) {
         var group = code0 === 0x03 ? media : (code0 === 0x06 ? windows : shortcut);
         return labelOf(group, labels, function (c) { return c[2] === code2 && c[3] === code3; });
     }
-    case 0x04:
-        return macroName(code2);
+    case 0x04: {
+        var name = macroName(code2);
+        return (name === undefined || name === null) ? "" : String(name);
+    }
     case 0x05:
         return labelOf(dpi, labels, function (c) { return c[2] === code2; });
     case 0x08:
@@ -73,4 +97,65 @@ function recordText(code0, code1, code2, code3, labels, keyName, macroName) {
     default:
         return "";
     }
+}
+
+// ---- Combination capture ------------------------------------------------
+// The keys collected so far: modifier bits, up to two other keys, and the
+// names in the order pressed.
+function emptyCombo() {
+    return { bits: 0, keys: [], names: [] };
+}
+
+function isModifier(usage) {
+    return usage >= 0xE0 && usage <= 0xE7;
+}
+
+// The combination after one more key press. A modifier sets its bit (once,
+// however often it is pressed) and adds its name; another key counts only
+// while fewer than two were taken.
+function comboAdd(combo, usage, name) {
+    var next = { bits: combo.bits, keys: combo.keys.slice(), names: combo.names.slice() };
+    if (isModifier(usage)) {
+        next.bits |= 1 << (usage - 0xE0);
+        next.names.push(name);
+    } else if (next.keys.length < 2) {
+        next.keys.push(usage);
+        next.names.push(name);
+    }
+    return next;
+}
+
+function comboText(combo) {
+    return combo.names.join(" + ");
+}
+
+function comboIsEmpty(combo) {
+    return combo.bits === 0 && combo.keys.length === 0;
+}
+
+// The record of a confirmed combination.
+function comboCodes(combo) {
+    return [0x02, combo.bits, combo.keys.length > 0 ? combo.keys[0] : 0,
+            combo.keys.length > 1 ? combo.keys[1] : 0];
+}
+
+// ---- Auto-fire rate -----------------------------------------------------
+// The rate slider's handle runs from x 3 to 79; the rate shown is one more
+// than the handle position, 4 to 80 ms.
+var RATE_MIN = 4;
+var RATE_MAX = 80;
+
+function rateText(handleX) {
+    return (Math.round(handleX) + 1) + "MS";
+}
+
+// The rate is the number before the unit's two letters ("10ms", "80MS").
+function rateOf(text) {
+    var n = parseInt(String(text).slice(0, -2), 10);
+    return isNaN(n) ? 10 : n;
+}
+
+// Where the handle stands for a rate, for showing a stored function.
+function handleFor(rate) {
+    return Math.min(Math.max(rate, RATE_MIN), RATE_MAX) - 1;
 }
