@@ -700,6 +700,11 @@ Item {
         closeBtnH: root.closeBtnH
         back: root.back
         backH: root.backH
+        dropBtn: root.dropBtn
+        dropBtnU: root.dropBtnU
+        slide: root.slide
+        checkBtn: root.checkBtn
+        sureBtn: root.sureBtn
         onClosed: {
             mask.visible = false;
             mouseMain.selectKey = -1;
