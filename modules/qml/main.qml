@@ -758,6 +758,16 @@ Item {
         closeBtn: root.closeBtn
         closeBtnH: root.closeBtnH
         onChangeProfile: (tmpProfileNo) => root.changeProfile(tmpProfileNo)
+        // Deleting an entry above the profile in use moves it up the list.
+        onActivePositionChanged: upItem.profileBtn.currentSelect = activePosition
+        // An import over the profile in use reaches the screens and the mouse.
+        onProfileImported: (number) => {
+            if (number !== profileNo)
+                return;
+            root.controlUIEnable(false);
+            root.reloadScreens();
+            root.controlUIEnable(true);
+        }
         onClosed: {
             mask.visible = false;
             upItem.profileBtn.closeMenu();

@@ -1,20 +1,40 @@
 import QtQuick
+import "profilenames.js" as Names
 
 // The profile manager: up to six named profiles. Its list is also the model
-// of the title-bar selector through which the user switches profiles.
+// of the title-bar selector through which the user switches profiles. A
+// profile is known everywhere by the number its settings are stored under
+// (entry profileNo), never by its place in the list: deleting an entry from
+// the middle moves the entries below it up, but their settings stay where
+// they are.
 ModalFrame {
     id: profileScreen
 
+    // The profile in use (its stored number), set by the main screen.
     property int profileNo: -1
     property alias profileDataModel0: profiles
+    // List position of the selected entry.
     property int selectedEntry: 0
+    // List position of the entry whose name is being edited, or -1.
+    property int editingEntry: -1
+    property string editText: ""
     property var profileLang: ["config", "New", "Import", "Delete", "Export", "Standard", "", "", "", "", "",
         "", "", "", "", "", "", "", "", ""]
     property string colorOrange: "#cf3e00"
     property string colorBlue: "#09347f"
+    property string colorGray2: "#969696"
+    property string colorGray3: "#d1d1d1"
     property int fontNormalSize: 12
+    // List position of the profile in use; the title-bar selector shows it.
+    // Recomputed whenever entries come or go.
+    readonly property int activePosition: profiles.count > 0 ? positionOf(profileNo) : -1
+    readonly property bool canDeleteSelected: profiles.count > 0
+                                              && Names.canDelete(entries(), selectedEntry, profileNo)
 
     signal changeProfile(var tmpProfileNo)
+    // A file was imported over the settings of profile number; the main
+    // screen reloads them when that profile is the one in use.
+    signal profileImported(int number)
     signal closed()
 
     width: 415
@@ -23,31 +43,30 @@ ModalFrame {
 
     ListModel { id: profiles }
 
-    // Stored texts are the name with the profile's one-digit number appended.
-    function storedTexts() {
+    // The entries as {name, number}, for the list computations.
+    function entries() {
         var out = [];
         for (var i = 0; i < profiles.count; ++i)
-            out.push(profiles.get(i).textValue + profiles.get(i).profileNo);
+            out.push({ name: profiles.get(i).textValue, number: profiles.get(i).profileNo });
         return out;
     }
 
+    function writeList() {
+        ui_View.updataNameList(2, Names.storedTexts(entries()));
+    }
+
     function init() {
-        var read = ui_View.getNameList(2);
-        if (read.length === 2 && String(read[1]) === "loadermorvek")
-            read = [read[0]];
+        var parsed = Names.parse(ui_View.getNameList(2));
+        for (var p = 0; p < parsed.problems.length; ++p)
+            console.debug("Profile list: " + parsed.problems[p]);
+        editingEntry = -1;
+        contextMenu.visible = false;
         profiles.clear();
-        for (var i = 0; i < read.length && profiles.count < 6; ++i) {
-            var text = String(read[i]);
-            var number = parseInt(text.charAt(text.length - 1), 10);
-            if (text.length < 1 || isNaN(number))
-                continue;
-            profiles.append({ textValue: text.substring(0, text.length - 1), profileNo: number });
-        }
-        if (profiles.count === 0)
-            profiles.append({ textValue: profileLang[5], profileNo: 0 });
-        selectedEntry = Math.max(0, positionOf(profileNo));
+        for (var i = 0; i < parsed.entries.length; ++i)
+            profiles.append({ textValue: parsed.entries[i].name, profileNo: parsed.entries[i].number });
         profiles.setProperty(0, "textValue", profileLang[5]);
-        ui_View.updataNameList(2, storedTexts());
+        selectedEntry = Math.max(0, positionOf(profileNo));
+        writeList();
     }
 
     // List position of the entry holding a stored profile number (-1: none).
@@ -59,13 +78,103 @@ ModalFrame {
         return -1;
     }
 
-    // Stored profile number of a list position.
+    // Stored profile number of a list position (-1: none).
     function numberAt(position) {
-        var entry = profiles.get(position);
-        return entry ? entry.profileNo : -1;
+        if (position < 0 || position >= profiles.count)
+            return -1;
+        return profiles.get(position).profileNo;
     }
 
-    function profileFocus() {}
+    // New: the smallest free name and number, starting from the factory
+    // settings. Nothing happens with six profiles.
+    function newProfile() {
+        profileFocus();
+        var list = entries();
+        var number = Names.newNumber(list);
+        if (number < 0)
+            return;
+        profiles.append({ textValue: Names.newName(list), profileNo: number });
+        selectedEntry = profiles.count - 1;
+        writeList();
+        ui_View.resetProfile(number);
+    }
+
+    // Import: a file the user chooses becomes a new profile; with six
+    // profiles it replaces the selected one. The entry is added only once
+    // the file has been taken, so a cancelled or refused import leaves the
+    // list as it was.
+    function importProfile() {
+        profileFocus();
+        var list = entries();
+        var number = Names.newNumber(list);
+        if (number < 0) {
+            number = numberAt(selectedEntry);
+            if (number >= 0 && ui_View.loadProfile(number))
+                profileImported(number);
+            return;
+        }
+        var name = Names.newName(list);
+        if (!ui_View.loadProfile(number))
+            return;
+        profiles.append({ textValue: name, profileNo: number });
+        selectedEntry = profiles.count - 1;
+        writeList();
+        profileImported(number);
+    }
+
+    // Export writes the settings of the profile in use.
+    function exportProfile() {
+        contextMenu.visible = false;
+        ui_View.saveProfile(profileNo);
+    }
+
+    // The standard profile and the one in use cannot be deleted. The stored
+    // settings stay; a later New starts that number from the defaults.
+    function deleteSelected() {
+        contextMenu.visible = false;
+        if (!Names.canDelete(entries(), selectedEntry, profileNo))
+            return;
+        profiles.remove(selectedEntry);
+        selectedEntry = Math.min(selectedEntry, profiles.count - 1);
+        writeList();
+    }
+
+    function startEdit(position) {
+        endEdit();
+        contextMenu.visible = false;
+        selectedEntry = position;
+        editText = profiles.get(position).textValue;
+        editingEntry = position;
+    }
+
+    // Ends a rename: a name that no entry holds replaces the old one.
+    function endEdit() {
+        if (editingEntry < 0)
+            return;
+        var position = editingEntry;
+        editingEntry = -1;
+        if (position >= profiles.count || !Names.acceptsName(entries(), editText))
+            return;
+        profiles.setProperty(position, "textValue", editText);
+        writeList();
+    }
+
+    function entryClicked(position, rightButton, menuX, menuY) {
+        endEdit();
+        selectedEntry = position;
+        if (!rightButton) {
+            contextMenu.visible = false;
+            return;
+        }
+        contextMenu.x = Math.max(0, Math.min(menuX, page.width - contextMenu.width));
+        contextMenu.y = Math.max(0, Math.min(menuY, page.height - contextMenu.height));
+        contextMenu.visible = true;
+    }
+
+    function profileFocus() {
+        endEdit();
+        contextMenu.visible = false;
+    }
 
     function close() {
         visible = false;
@@ -76,35 +185,181 @@ ModalFrame {
     onCloseClicked: close()
     onBackgroundPressed: profileFocus()
 
-    ListView {
-        objectName: "profileList"
-        x: 16
-        y: 16
-        width: 384
-        height: Math.min(180, profiles.count * 27)
-        clip: true
-        model: profiles
-        delegate: Rectangle {
-            required property int index
-            required property string textValue
+    Item {
+        id: page
+        width: profileScreen.width
+        height: profileScreen.height - 40
+
+        Rectangle {
+            x: 16
+            y: 16
             width: 384
-            height: 27
-            color: (entryHover.containsMouse || index === profileScreen.selectedEntry) ? profileScreen.colorOrange : profileScreen.colorBlue
-            border.color: profileScreen.colorGray0
-            Text {
-                x: 8
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                text: textValue
-                color: "#ffffff"
-                font.family: profileScreen.fontFamily
-                font.pixelSize: profileScreen.fontNormalSize
+            height: 180
+            color: "transparent"
+            border.color: profileScreen.colorGray1
+        }
+
+        ListView {
+            id: listView
+            objectName: "profileList"
+            x: 16
+            y: 16
+            width: 384
+            height: Math.min(180, profiles.count * 27)
+            clip: true
+            interactive: false
+            model: profiles
+            delegate: Rectangle {
+                id: entry
+                required property int index
+                required property string textValue
+                readonly property bool editing: index === profileScreen.editingEntry
+
+                width: 384
+                height: 27
+                color: (entryArea.containsMouse || index === profileScreen.selectedEntry)
+                       ? profileScreen.colorOrange : "transparent"
+
+                Text {
+                    x: 12
+                    width: parent.width - 24
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    visible: !entry.editing
+                    text: entry.textValue
+                    color: profileScreen.fontColor
+                    font.family: profileScreen.fontFamily
+                    font.pixelSize: profileScreen.fontNormalSize
+                }
+
+                MouseArea {
+                    id: entryArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: (mouse) => {
+                        var at = mapToItem(page, mouse.x, mouse.y);
+                        profileScreen.entryClicked(entry.index, mouse.button === Qt.RightButton, at.x, at.y);
+                    }
+                    onDoubleClicked: (mouse) => {
+                        if (mouse.button === Qt.LeftButton)
+                            profileScreen.startEdit(entry.index);
+                    }
+                }
+
+                Rectangle {
+                    x: 4
+                    y: 3
+                    width: parent.width - 8
+                    height: parent.height - 6
+                    visible: entry.editing
+                    color: profileScreen.colorGray0
+                    border.color: profileScreen.colorGray3
+
+                    TextInput {
+                        id: editor
+                        objectName: "nameEditor"
+                        x: 8
+                        width: parent.width - 16
+                        height: parent.height
+                        verticalAlignment: TextInput.AlignVCenter
+                        clip: true
+                        maximumLength: 32
+                        selectByMouse: true
+                        selectionColor: profileScreen.colorOrange
+                        selectedTextColor: profileScreen.fontColor
+                        color: profileScreen.fontColor
+                        font.family: profileScreen.fontFamily
+                        font.pixelSize: profileScreen.fontNormalSize
+                        onTextEdited: profileScreen.editText = text
+                        Keys.onReturnPressed: profileScreen.endEdit()
+                        Keys.onEnterPressed: profileScreen.endEdit()
+                        Keys.onEscapePressed: {
+                            profileScreen.editText = entry.textValue;
+                            profileScreen.endEdit();
+                        }
+                        onActiveFocusChanged: {
+                            if (!activeFocus && entry.editing)
+                                profileScreen.endEdit();
+                        }
+                    }
+                }
+
+                onEditingChanged: {
+                    if (editing) {
+                        editor.text = textValue;
+                        editor.forceActiveFocus();
+                        editor.selectAll();
+                    } else {
+                        editor.focus = false;
+                    }
+                }
             }
-            MouseArea {
-                id: entryHover
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: profileScreen.selectedEntry = index
+        }
+
+        Row {
+            x: 16 + 384 - width
+            y: 208
+            spacing: 16
+
+            MenuEntry {
+                objectName: "newButton"
+                width: 64
+                centred: true
+                text: profileScreen.profileLang[1]
+                fontFamily: profileScreen.fontFamily
+                fontNormalSize: profileScreen.fontNormalSize
+                idleColor: profileScreen.colorBlue
+                colorOrange: profileScreen.colorOrange
+                onClicked: profileScreen.newProfile()
+            }
+            MenuEntry {
+                objectName: "importButton"
+                width: 64
+                centred: true
+                text: profileScreen.profileLang[2]
+                fontFamily: profileScreen.fontFamily
+                fontNormalSize: profileScreen.fontNormalSize
+                idleColor: profileScreen.colorBlue
+                colorOrange: profileScreen.colorOrange
+                onClicked: profileScreen.importProfile()
+            }
+        }
+
+        // Opened by a right click on an entry, at the pointer.
+        Rectangle {
+            id: contextMenu
+            objectName: "contextMenu"
+            width: 100
+            height: 48
+            visible: false
+            color: profileScreen.colorGray0
+            border.color: profileScreen.colorGray1
+
+            Column {
+                MenuEntry {
+                    objectName: "deleteEntry"
+                    width: 100
+                    text: profileScreen.profileLang[3]
+                    fontFamily: profileScreen.fontFamily
+                    fontNormalSize: profileScreen.fontNormalSize
+                    // Shown grey where it would do nothing.
+                    fontColor: profileScreen.canDeleteSelected ? profileScreen.fontColor : profileScreen.colorGray2
+                    idleColor: "transparent"
+                    colorOrange: profileScreen.colorOrange
+                    onClicked: profileScreen.deleteSelected()
+                }
+                MenuEntry {
+                    objectName: "exportEntry"
+                    width: 100
+                    text: profileScreen.profileLang[4]
+                    fontFamily: profileScreen.fontFamily
+                    fontNormalSize: profileScreen.fontNormalSize
+                    idleColor: "transparent"
+                    colorOrange: profileScreen.colorOrange
+                    onClicked: profileScreen.exportProfile()
+                }
             }
         }
     }

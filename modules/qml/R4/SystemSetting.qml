@@ -3,17 +3,22 @@ import "../common/values.js" as Values
 import "systemsteps.js" as Steps
 
 // The system settings: the desktop's pointer speed, double-click time and
-// wheel lines, stored in the profile and applied at once.
+// wheel lines. They are stored in the profile and applied at once; the
+// sliders store the handle's position (3 to 337 on the 352 px track), the
+// desktop gets the step that position falls in.
 ModalFrame {
     id: settings
 
     property var systemSettingLang: ["System Setting", "Mouse Speed", "Double Click Speed", "Slow", "Fast",
         "Scroll Speed", "Number of Rows", "Scroll one Screen", "", "", "", "", "", "", ""]
-    property int mousePosition: 170
-    property int doublePosition: 170
+    readonly property alias mouseSpeed: mouseSpeedGroup
+    readonly property alias doubleSpeed: doubleSpeedGroup
+    readonly property alias rowsInput: rowsBox
     property bool scrollOneScreen: false
-    property string rowsText: "1"
     property string slide
+    property string colorGray2: "#969696"
+    property string colorGray3: "#d1d1d1"
+    property string colorOrange: "#cf3e00"
     property int fontNormalSize: 12
 
     signal closed()
@@ -23,36 +28,62 @@ ModalFrame {
     height: 312
     title: systemSettingLang[0]
 
+    // Where a stored slider position puts the handle; a missing or damaged
+    // value puts it in the middle.
+    function storedPosition(value) {
+        return Values.clamp(Values.toInt(value, 170), Steps.MIN_POSITION, Steps.MAX_POSITION);
+    }
+
     function init(isSendData, isRecovery) {
-        mousePosition = Values.clamp(Values.toInt(ui_View.getData("mouse/mouseRate", isRecovery), 170), 3, 337);
-        doublePosition = Values.clamp(Values.toInt(ui_View.getData("mouse/doubleRate", isRecovery), 170), 3, 337);
+        mouseSpeedGroup.place(storedPosition(ui_View.getData("mouse/mouseRate", isRecovery)));
+        doubleSpeedGroup.place(storedPosition(ui_View.getData("mouse/doubleRate", isRecovery)));
         var s = Values.toInt(ui_View.getData("mouse/scrollRate", isRecovery), 3);
-        scrollOneScreen = s > 100;
-        if (!scrollOneScreen)
-            rowsText = String(Math.max(1, s));
+        if (s > 100) {
+            // The rows box keeps what it showed, for when rows are chosen again.
+            chooseScroll(true);
+        } else {
+            chooseScroll(false);
+            rowsBox.textValue = String(Math.max(1, s));
+        }
         if (isSendData)
             saveData(true, 0);
     }
 
-    function scrollValue() {
-        return scrollOneScreen ? 1000 : Math.max(1, Values.toInt(rowsText, 1));
+    // The number of rows the box holds, kept to 1 … 100.
+    function rowsValue() {
+        return Values.clamp(Values.toInt(rowsBox.textValue, 1), 1, 100);
     }
 
+    function scrollValue() {
+        return scrollOneScreen ? 1000 : rowsValue();
+    }
+
+    // isStep: 0 all, 1 pointer speed, 2 double-click speed, 3 wheel lines.
+    // All three are stored whatever the step; only the named one is applied.
     function saveData(isSendData, isStep) {
-        ui_View.setData("mouse/mouseRate", mousePosition);
-        ui_View.setData("mouse/doubleRate", doublePosition);
+        ui_View.setData("mouse/mouseRate", mouseSpeedGroup.xPosition);
+        ui_View.setData("mouse/doubleRate", doubleSpeedGroup.xPosition);
         ui_View.setData("mouse/scrollRate", scrollValue());
         if (!isSendData)
             return;
-        if (isStep === 0 || isStep === 1)
-            ui_View.mouseSetCursorSpeed(Steps.stepOf(mousePosition));
-        if (isStep === 0 || isStep === 2)
-            ui_View.mouseSetDoubleClickSpeed(Steps.stepOf(doublePosition));
-        if (isStep === 0 || isStep === 3)
+        var step = Values.toInt(isStep, 0);
+        if (step === 0 || step === 1)
+            ui_View.mouseSetCursorSpeed(Steps.stepOf(mouseSpeedGroup.xPosition));
+        if (step === 0 || step === 2)
+            ui_View.mouseSetDoubleClickSpeed(Steps.stepOf(doubleSpeedGroup.xPosition));
+        if (step === 0 || step === 3)
             ui_View.mouseSetVerticalScrollLines(scrollValue());
     }
 
-    function systemSettingFocus() {}
+    function chooseScroll(oneScreen) {
+        scrollOneScreen = oneScreen;
+        rowsRadio.isSelect = !oneScreen;
+        screenRadio.isSelect = oneScreen;
+    }
+
+    function systemSettingFocus() {
+        rowsBox.closeFocus();
+    }
 
     function close() {
         visible = false;
@@ -64,22 +95,181 @@ ModalFrame {
     onResetClicked: init(true, true)
     onBackgroundPressed: systemSettingFocus()
 
-    Column {
+    // A group title, a 352 px slider and the words at its two ends.
+    component SpeedGroup: Item {
+        id: group
+        property string title
+        property int xPosition: 170
+        property int step: 1
+        readonly property alias slider: track
+
+        width: 416
+        height: 72
+
+        // Puts the handle on a stored position without applying anything.
+        function place(position) {
+            xPosition = position;
+            track.setValue(position);
+        }
+
+        Text {
+            x: 16
+            y: 12
+            height: 20
+            verticalAlignment: Text.AlignVCenter
+            text: group.title
+            color: settings.fontColor
+            font.family: settings.fontFamily
+            font.pixelSize: settings.fontNormalSize
+        }
+        Text {
+            x: 0
+            width: 28
+            height: 20
+            anchors.verticalCenter: track.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            text: settings.systemSettingLang[3]
+            color: settings.colorGray3
+            font.family: settings.fontFamily
+            font.pixelSize: settings.fontNormalSize
+        }
+        SliderButton {
+            id: track
+            objectName: "slider"
+            x: 32
+            y: 50
+            width: 352
+            slide: settings.slide
+            colorGray1: settings.colorGray1
+            colorOrange: settings.colorOrange
+            onBtnClick: settings.systemSettingFocus()
+            // Applied when the handle comes to rest, not while it moves.
+            onValueChangeDelay: (tmpValue) => {
+                group.xPosition = Values.clamp(Math.round(tmpValue), Steps.MIN_POSITION, Steps.MAX_POSITION);
+                settings.saveData(true, group.step);
+            }
+        }
+        Text {
+            x: 388
+            width: 28
+            height: 20
+            anchors.verticalCenter: track.verticalCenter
+            verticalAlignment: Text.AlignVCenter
+            text: settings.systemSettingLang[4]
+            color: settings.colorGray3
+            font.family: settings.fontFamily
+            font.pixelSize: settings.fontNormalSize
+        }
+    }
+
+    component Separator: Rectangle {
         x: 16
-        y: 16
-        spacing: 12
-        Repeater {
-            model: [
-                settings.systemSettingLang[1] + "  " + Steps.stepOf(settings.mousePosition),
-                settings.systemSettingLang[2] + "  " + Steps.stepOf(settings.doublePosition),
-                settings.systemSettingLang[5] + "  " + (settings.scrollOneScreen ? settings.systemSettingLang[7] : settings.rowsText)
-            ]
-            delegate: Text {
-                required property string modelData
-                text: modelData
-                color: "#ffffff"
+        width: 384
+        height: 1
+        color: settings.colorGray1
+    }
+
+    Column {
+        width: settings.width
+
+        SpeedGroup {
+            id: mouseSpeedGroup
+            objectName: "mouseSpeed"
+            title: settings.systemSettingLang[1]
+            step: 1
+        }
+        Separator {}
+        SpeedGroup {
+            id: doubleSpeedGroup
+            objectName: "doubleSpeed"
+            title: settings.systemSettingLang[2]
+            step: 2
+        }
+        Separator {}
+
+        Item {
+            width: settings.width
+            height: 112
+
+            Text {
+                x: 16
+                y: 12
+                height: 20
+                verticalAlignment: Text.AlignVCenter
+                text: settings.systemSettingLang[5]
+                color: settings.fontColor
                 font.family: settings.fontFamily
                 font.pixelSize: settings.fontNormalSize
+            }
+
+            RadioButton {
+                id: rowsRadio
+                objectName: "rowsRadio"
+                x: 32
+                y: 44
+                height: 16
+                index: 0
+                isSelect: true
+                textValue: settings.systemSettingLang[6]
+                fontFamily: settings.fontFamily
+                fontNormalSize: settings.fontNormalSize
+                colorGray3: settings.colorGray3
+                colorOrange: settings.colorOrange
+                onBtnClick: {
+                    settings.systemSettingFocus();
+                    settings.chooseScroll(false);
+                    settings.saveData(true, 3);
+                }
+            }
+
+            Rectangle {
+                x: rowsRadio.x + rowsRadio.width + 12
+                anchors.verticalCenter: rowsRadio.verticalCenter
+                width: 32
+                height: 16
+                radius: 2
+                color: settings.colorGray1
+                border.color: rowsBox.txtInput.activeFocus ? settings.colorOrange : settings.colorGray2
+
+                RectInput {
+                    id: rowsBox
+                    objectName: "rowsBox"
+                    anchors.fill: parent
+                    minValue: 1
+                    maxValue: 100
+                    textValue: "1"
+                    fontFamily: settings.fontFamily
+                    fontNormalSize: settings.fontNormalSize
+                    colorOrange: settings.colorOrange
+                    Component.onCompleted: txtInput.maximumLength = 3
+                    onInputSignal: settings.focusRequest()
+                    // The box reads "0" when it was left empty or below 1.
+                    onEndInputSignal: {
+                        if (settings.rowsValue() !== Values.toInt(textValue, 0))
+                            textValue = String(settings.rowsValue());
+                        settings.saveData(true, 3);
+                    }
+                }
+            }
+
+            RadioButton {
+                id: screenRadio
+                objectName: "screenRadio"
+                x: 32
+                y: 76
+                height: 16
+                index: 1
+                textValue: settings.systemSettingLang[7]
+                fontFamily: settings.fontFamily
+                fontNormalSize: settings.fontNormalSize
+                colorGray3: settings.colorGray3
+                colorOrange: settings.colorOrange
+                onBtnClick: {
+                    settings.systemSettingFocus();
+                    settings.chooseScroll(true);
+                    settings.saveData(true, 3);
+                }
             }
         }
     }
