@@ -7,6 +7,7 @@
 #include "device/virtualmouse.h"
 #include "keys/capturehook.h"
 #include "platform/devicechangenotifier.h"
+#include "platform/display.h"
 #include "store/settingsstore.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QQmlDebuggingEnabler>
 #include <QSettings>
+
+#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include "platform/win/copydatafilter_win.h"
@@ -53,6 +56,14 @@ int main(int argc, char *argv[])
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+    }
+
+    // Without a display the toolkit would abort with a core dump; say what is
+    // missing instead.
+    const QString noDisplay = missingDisplayMessage(QProcessEnvironment::systemEnvironment());
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return 1;
     }
 
 #ifndef QT_NO_DEBUG

@@ -55,7 +55,23 @@ private Q_SLOTS:
     void secondStartExitsWithOne();
     void demoConnectsFromAnyWorkingDirectory();
     void qmlDebuggingOnlyInDebugBuilds();
+    void withoutDisplayItSaysSo();
 };
+
+void TestProgram::withoutDisplayItSaysSo()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {QStringLiteral("--demo")});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QByteArray said = p.readAllStandardError();
+    QVERIFY2(said.contains("no display") && said.contains("xvfb-run"), said.constData());
+}
 
 void TestProgram::helpAndVersion()
 {
