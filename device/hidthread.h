@@ -167,6 +167,10 @@ Q_SIGNALS:
     // The event interface is gone: the view must ignore input until the
     // next detection.
     void deviceRemoved();
+    // A command sent nothing or its transfer failed (the link stayed busy,
+    // the device could not be opened, a report did not go through); reason
+    // names the command. Emitted on the thread that ran the command.
+    void commandFailed(const QString &reason);
 
 private:
     // Takes the link token, or prints the busy message and returns false.
@@ -185,7 +189,7 @@ private:
     void sendSetNoWait(const char *busyMessage, uchar code, std::initializer_list<uchar> params);
     void sendRepeated560(const char *busyMessage, uchar code, uchar value);
     // False (with a debug message) when a command got no data to send.
-    static bool hasCommandData(const uchar *src, const char *command);
+    bool hasCommandData(const uchar *src, const char *command);
     // The keyboard-option reads; true when the device answered.
     bool getKeyboardOptions553(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
     bool getKeyboardOptions560(uchar &byte1, uchar &byte2);
@@ -206,6 +210,9 @@ private:
     bool sendCommandReport(const DeviceEntry &entry);
     // Closes the command interface and releases the link; returns ok.
     bool endTransfer(bool ok);
+    // Ends a transfer that failed at the step named: closes the interface,
+    // releases the link and reports it; returns false.
+    bool failTransfer(const char *step);
     HidHandle *openPath(int index, bool event);
     void closeCommandHandle();
     void releaseLink() { m_linkFree = true; }
@@ -222,6 +229,7 @@ private:
     std::atomic<bool> m_listening{false};
     QFuture<void> m_listenerFuture;
     uchar m_command[9] = {};
+    uchar m_commandCode = 0; // code of the command report, before scrambling
     uchar m_answer[9] = {};
     uchar m_data[kDataBufferSize] = {};
     uchar m_secrecyCode[8] = {};

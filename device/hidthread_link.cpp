@@ -34,6 +34,8 @@ bool Hid_Thread::beginCommand(const char *busyMessage)
     if (waitLinkFree())
         return true;
     qDebug("%s", busyMessage);
+    Q_EMIT commandFailed(QStringLiteral("%1 (the link stayed busy, nothing was sent)")
+                             .arg(QLatin1String(busyMessage)));
     return false;
 }
 
@@ -162,5 +164,7 @@ bool Hid_Thread::hasCommandData(const uchar *src, const char *command)
     if (src)
         return true;
     qDebug("%s: no data given, nothing sent", command);
+    Q_EMIT commandFailed(
+        QStringLiteral("%1: no data given, nothing sent").arg(QLatin1String(command)));
     return false;
 }

@@ -92,13 +92,15 @@ void Hid_Thread::pauseAfterSend()
 
 DeviceEntry *Hid_Thread::beginTransfer(int stageLength, const char *stage)
 {
+    // Kept plain for the failure report: the report may be scrambled later.
+    m_commandCode = m_command[1];
     DeviceEntry *entry = currentEntry();
     if (entry && (stageLength < 0 || stageLength > kDataBufferSize)) {
         qDebug() << "Transfer refused:" << stage << "of" << stageLength << "bytes";
         entry = nullptr;
     }
     if (!entry)
-        releaseLink();
+        failTransfer("no usable device entry or stage length");
     return entry;
 }
 
@@ -109,17 +111,24 @@ bool Hid_Thread::endTransfer(bool ok)
     return ok;
 }
 
+bool Hid_Thread::failTransfer(const char *step)
+{
+    endTransfer(false);
+    Q_EMIT commandFailed(QStringLiteral("command %1 failed: %2")
+                             .arg(m_commandCode, 2, 16, QLatin1Char('0'))
+                             .arg(QLatin1String(step)));
+    return false;
+}
+
 bool Hid_Thread::sendCommandReport(const DeviceEntry &entry)
 {
     HidHandle *h = openHid(m_currentIndex);
-    if (!h) {
-        releaseLink();
-        return false;
-    }
+    if (!h)
+        return failTransfer("the device cannot be opened");
     if (entry.isEncode)
         USBDataEncryption(m_command + 1, m_secrecyCode);
     if (m_backend->sendFeatureReport(h, m_command, kFeatureReport) < 0)
-        return endTransfer(false);
+        return failTransfer("the command report did not go through");
     return true;
 }
 
@@ -140,17 +149,15 @@ bool Hid_Thread::hidSend(int dataLength, bool settle)
     std::vector<uchar> report(static_cast<size_t>(reportLength) + 1, 0);
     for (int offset = 0; offset < dataLength; offset += chunk) {
         HidHandle *h = openHid(m_currentIndex);
-        if (!h) {
-            releaseLink();
-            return false;
-        }
+        if (!h)
+            return failTransfer("the device cannot be opened");
         // Only the bytes that exist are copied; a short last chunk is
         // zero-filled rather than carrying what lies behind the data.
         const int n = qMin(chunk, dataLength - offset);
         std::fill(report.begin(), report.end(), 0);
         std::memcpy(report.data() + 1, m_data + offset, static_cast<size_t>(n));
         if (m_backend->write(h, report.data(), reportLength + 1) < 0)
-            return endTransfer(false);
+            return failTransfer("a data report did not go through");
         m_clock->sleepMs(kChunkPauseMs);
     }
     if (settle)
@@ -164,13 +171,11 @@ bool Hid_Thread::hidSendGet(int readLength)
     if (!entry || !sendCommandReport(*entry))
         return false;
     HidHandle *h = openHid(m_currentIndex);
-    if (!h) {
-        releaseLink();
-        return false;
-    }
+    if (!h)
+        return failTransfer("the device cannot be opened");
     m_answer[0] = 0x00;
     if (m_backend->getFeatureReport(h, m_answer, kFeatureReport) < 0)
-        return endTransfer(false);
+        return failTransfer("no answer report");
     if (readLength == 0) {
         endTransfer(true);
         if (entry->isEncode)
@@ -183,10 +188,8 @@ bool Hid_Thread::hidSendGet(int readLength)
     std::vector<uchar> report(static_cast<size_t>(reportLength) + 1, 0);
     for (int offset = 0; offset < readLength; offset += chunk) {
         h = openHid(m_currentIndex);
-        if (!h) {
-            releaseLink();
-            return false;
-        }
+        if (!h)
+            return failTransfer("the device cannot be opened");
         std::fill(report.begin(), report.end(), 0);
         const int got =
             m_backend->readTimeout(h, report.data(), reportLength + 1, kReadStageTimeoutMs);
@@ -194,7 +197,7 @@ bool Hid_Thread::hidSendGet(int readLength)
         // A report shorter than the bytes it has to carry fails the transfer:
         // the missing bytes would otherwise pass for zeros the device sent.
         if (got < n)
-            return endTransfer(false);
+            return failTransfer("a data report did not come");
         std::memcpy(m_data + offset, report.data(), static_cast<size_t>(n));
     }
     return endTransfer(true);

@@ -9,7 +9,12 @@
 // prints one line per call:
 //     => <result as compact JSON, null for none>
 //     !! <reason>
-// Empty lines and lines starting with # are skipped.
+// Empty lines and lines starting with # are skipped. Only the operations the
+// two objects declare themselves can be called, not what they inherit
+// (start, setSource, close, deleteLater, ...). A call whose writes to the
+// settings or to the device failed prints !! with what failed. The file
+// operations (import and export of profiles and macros) never open a dialog:
+// they take the file given with --file.
 //
 // Exit status: 0 when every call ran, 1 when any printed !!, 2 when no device
 // connected.
@@ -20,13 +25,16 @@
 #include "device/hidapibackend.h"
 #include "device/hidthread.h"
 #include "device/virtualmouse.h"
+#include "store/settingsstore.h"
 #include "tools/tracingbackend.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QRegularExpression>
@@ -44,9 +52,37 @@ QTextStream &err()
     return stream;
 }
 
+// Whether the class itself (not one it derives from) declares a public slot
+// of that name. Signals and inherited slots are no operations of the tool.
+bool declaresOperation(const QMetaObject &meta, const QString &name)
+{
+    const QByteArray wanted = name.toLatin1();
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod m = meta.method(i);
+        if (m.methodType() == QMetaMethod::Slot && m.access() == QMetaMethod::Public &&
+            m.name() == wanted)
+            return true;
+    }
+    return false;
+}
+
+// The operations that ask the user for a file.
+bool choosesAFile(const QString &operation)
+{
+    return operation == QLatin1String("loadProfile") || operation == QLatin1String("saveProfile") ||
+           operation == QLatin1String("loadMacroFile") ||
+           operation == QLatin1String("saveMacroFile");
+}
+
+// What the tool was given besides the calls.
+struct Options
+{
+    bool haveFile = false;
+};
+
 // One call line, run through the QML engine of the view. Returns the line to
 // print, "=> ..." or "!! ...".
-QString runCall(QQmlContext *context, const QString &line)
+QString runCall(QQmlContext *context, const QString &line, const Options &options)
 {
     static const QRegularExpression head(
         QStringLiteral("^(ui_View|hid)\\.([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(.*))?$"));
@@ -65,10 +101,16 @@ QString runCall(QQmlContext *context, const QString &line)
         return QStringLiteral("!! arguments are not JSON: ") + parseError.errorString();
     if (!args.isArray())
         return QStringLiteral("!! arguments must be a JSON array");
-    // Reachable from QML too, but here it would pull the object away from
-    // under the rest of the script.
-    if (operation == QLatin1String("deleteLater"))
-        return QStringLiteral("!! deleteLater is refused: the object is still needed");
+    // The interface may reach what the objects inherit; a script may not:
+    // hid.start would run the device object as a thread, ui_View.setSource
+    // would load any QML.
+    const QMetaObject &meta = object == QLatin1String("hid") ? Hid_Thread::staticMetaObject
+                                                             : myQQuickView::staticMetaObject;
+    if (!declaresOperation(meta, operation))
+        return QStringLiteral("!! unknown operation ") + operation;
+    if (choosesAFile(operation) && !options.haveFile)
+        return QStringLiteral("!! ") + operation +
+               QStringLiteral(" works on a file: give it with --file PATH");
 
     // The name is checked above and the arguments are re-serialised JSON, so
     // nothing from the input is evaluated as code.
@@ -125,7 +167,12 @@ int main(int argc, char *argv[])
         QStringLiteral("real-time"),
         QStringLiteral("Really pause between reports (a real mouse needs this); otherwise the "
                        "pauses only advance a virtual clock."));
-    parser.addOptions({rootOption, demoOption, traceOption, realTimeOption});
+    const QCommandLineOption fileOption(
+        QStringLiteral("file"),
+        QStringLiteral("The file that loadProfile, saveProfile, loadMacroFile and saveMacroFile "
+                       "read or write, in place of the dialog the program shows."),
+        QStringLiteral("path"));
+    parser.addOptions({rootOption, demoOption, traceOption, realTimeOption, fileOption});
     parser.process(app);
 
     const QString root = parser.isSet(rootOption) ? parser.value(rootOption)
@@ -139,6 +186,7 @@ int main(int argc, char *argv[])
     Clock *clock =
         parser.isSet(realTimeOption) ? static_cast<Clock *>(RealClock::instance()) : &virtualClock;
 
+    SettingsStore::repairAppConfig(QDir::currentPath());
     QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
     const bool family560 =
         config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560");
@@ -175,6 +223,12 @@ int main(int argc, char *argv[])
     hid.setClock(clock);
     myQQuickView view;
     view.setHid(&hid);
+    // No dialog ever opens here: nobody could answer it.
+    Options options;
+    options.haveFile = parser.isSet(fileOption);
+    const QString file = QFileInfo(parser.value(fileOption)).absoluteFilePath();
+    view.settingsStore()->setFileDialog(
+        [file, options](const FileDialogRequest &) { return options.haveFile ? file : QString(); });
     QQmlContext *context = view.rootContext();
     context->setContextProperty(QStringLiteral("ui_View"), &view);
     context->setContextProperty(QStringLiteral("hid"), &hid);
@@ -210,6 +264,14 @@ int main(int argc, char *argv[])
           << " (DPI button reports are not followed: there is no window to show them)\n";
     err().flush();
 
+    // What failed while a call ran: writes of the settings, commands to the
+    // device.
+    QStringList failures;
+    QObject::connect(view.settingsStore(), &SettingsStore::writeFailed,
+                     [&failures](const QString &reason) { failures << reason; });
+    QObject::connect(&hid, &Hid_Thread::commandFailed,
+                     [&failures](const QString &reason) { failures << reason; });
+
     QTextStream in(stdin);
     QTextStream out(stdout);
     bool anyFailed = false;
@@ -218,7 +280,10 @@ int main(int argc, char *argv[])
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QString answer = runCall(context, line);
+        failures.clear();
+        QString answer = runCall(context, line, options);
+        if (!failures.isEmpty() && answer.startsWith(QLatin1String("=>")))
+            answer = QStringLiteral("!! failed: ") + failures.join(QStringLiteral("; "));
         anyFailed = anyFailed || answer.startsWith(QLatin1String("!!"));
         out << answer << "\n";
         out.flush();

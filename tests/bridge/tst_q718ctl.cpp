@@ -13,6 +13,8 @@ class TestQ718ctl : public QObject
 private Q_SLOTS:
     void script_data();
     void script();
+    void onlyDeclaredOperationsAndNoDialogs_data();
+    void onlyDeclaredOperationsAndNoDialogs();
 
 private:
     struct Run
@@ -22,7 +24,8 @@ private:
         QString err;
         QStringList trace;
     };
-    static Run run(const QString &root, const QStringList &script);
+    static Run run(const QString &root, const QStringList &script,
+                   const QStringList &extraArgs = {});
 };
 
 namespace {
@@ -84,11 +87,12 @@ QStringList sentLines(const QStringList &trace)
 
 } // namespace
 
-TestQ718ctl::Run TestQ718ctl::run(const QString &root, const QStringList &script)
+TestQ718ctl::Run TestQ718ctl::run(const QString &root, const QStringList &script,
+                                  const QStringList &extraArgs)
 {
     const QString traceFile = root + "/trace.txt";
     QProcess process;
-    process.start(Q718CTL, {"--root", root, "--demo", "--trace", traceFile});
+    process.start(Q718CTL, QStringList{"--root", root, "--demo", "--trace", traceFile} + extraArgs);
     process.write((script.join('\n') + '\n').toUtf8());
     process.closeWriteChannel();
     Run r;
@@ -208,6 +212,79 @@ void TestQ718ctl::script()
     QVERIFY(detection.out.isEmpty());
     QVERIFY(r.trace.size() >= detection.trace.size());
     QCOMPARE(sentLines(r.trace.mid(detection.trace.size())), sent);
+}
+
+void TestQ718ctl::onlyDeclaredOperationsAndNoDialogs_data()
+{
+    QTest::addColumn<QStringList>("args"); // {root} stands for the program folder
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<int>("exitCode");
+
+    // What the objects inherit is not theirs to offer; the objects stay.
+    QTest::newRow("inherited slots and signals")
+        << QStringList()
+        << QStringList{"hid.start []",
+                       "hid.quit []",
+                       "ui_View.setSource [\"file:///x.qml\"]",
+                       "ui_View.close []",
+                       "ui_View.deleteLater []",
+                       "hid.dpiStageReported [3]",
+                       "ui_View.getGlobalData [\"mouse/icType\"]"}
+        << QStringList{"!! unknown operation start",
+                       "!! unknown operation quit",
+                       "!! unknown operation setSource",
+                       "!! unknown operation close",
+                       "!! unknown operation deleteLater",
+                       "!! unknown operation dpiStageReported",
+                       "=> \"553\""}
+        << 1;
+    // No dialog that nobody can answer: the file comes from --file.
+    QTest::newRow("file operations without --file")
+        << QStringList()
+        << QStringList{"ui_View.loadProfile [0]", "ui_View.saveProfile [0]",
+                       "ui_View.loadMacroFile [\"m\"]", "ui_View.saveMacroFile [\"m\"]"}
+        << QStringList{"!! loadProfile works on a file: give it with --file PATH",
+                       "!! saveProfile works on a file: give it with --file PATH",
+                       "!! loadMacroFile works on a file: give it with --file PATH",
+                       "!! saveMacroFile works on a file: give it with --file PATH"}
+        << 1;
+    QTest::newRow("export and import with --file")
+        << QStringList{"--file", "{root}/p.pf"}
+        << QStringList{"ui_View.setData [\"mouse/reportRate\", 2]", "ui_View.saveProfile [0]",
+                       "ui_View.setCurrentProfile [1]", "ui_View.loadProfile [1]",
+                       "ui_View.getData [\"mouse/reportRate\", false]"}
+        << QStringList{"=> null", "=> null", "=> null", "=> true", "=> \"2\""} << 0;
+    // A write that did not happen is no success.
+    QTest::newRow("failed writes")
+        << QStringList{"--file", "{root}/none.pf"}
+        << QStringList{"ui_View.setData [\"mouse/name\", \"" + QString(70000, 'x') + "\"]",
+                       "ui_View.loadProfile [0]", "ui_View.setData [\"mouse/reportRate\", 1]"}
+        << QStringList{"!! failed: Value of mouse/name in {root}/modules/setting/p1.bin refused: "
+                       "70010 bytes, more than the 65536 any setting takes",
+                       "!! failed: Import of {root}/none.pf refused: it is not a profile (a "
+                       "settings file of at most 1048576 bytes with the group [mouse]); profile 0 "
+                       "keeps its settings",
+                       "=> null"}
+        << 1;
+}
+
+void TestQ718ctl::onlyDeclaredOperationsAndNoDialogs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, out);
+
+    SettingsDir dir(mouseConfig("553"));
+    QDir(dir.path()).mkpath("modules/setting");
+    QFile::copy(QStringLiteral(Q718_SOURCE_DIR "/modules/setting/pD.bin"),
+                dir.path() + "/modules/setting/p1.bin");
+    args.replaceInStrings("{root}", dir.path());
+    out.replaceInStrings("{root}", dir.path());
+
+    const Run r = run(dir.path(), script, args);
+    QTEST(r.exitCode, "exitCode");
+    QCOMPARE(r.out, out);
 }
 
 QTEST_MAIN(TestQ718ctl)

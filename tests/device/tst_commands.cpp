@@ -93,7 +93,9 @@ void TestCommands::checkRow(VirtualMouse::Family family)
     QFETCH(QString, busy);
 
     CommandRig rig(family);
+    QSignalSpy failed(&rig.hid, &Hid_Thread::commandFailed);
     command(rig.hid);
+    QCOMPARE(failed.size(), 0);
 
     // Exact feature reports as they went out (report id 0, then the block).
     const QStringList features = rig.linesOf(QStringLiteral("feature"));
@@ -120,6 +122,8 @@ void TestCommands::checkRow(VirtualMouse::Family family)
     const int blocksBefore = rig.mouse.receivedBlocks().size();
     QTest::ignoreMessage(QtDebugMsg, qPrintable(busy));
     command(rig.hid);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.first().first().toString().startsWith(busy + QLatin1String(" (the link")));
     QCOMPARE(rig.mouse.receivedBlocks().size(), blocksBefore);
     QVERIFY(rig.mouse.trace().lines().isEmpty());
     QCOMPARE(rig.clock.pauses(), QList<int>(Hid_Thread::kLinkWaitAttempts, 8));

@@ -347,8 +347,13 @@ void TestTransport::failureReleasesToken()
     if (!message.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
 
+    QSignalSpy failed(&rig.hid, &Hid_Thread::commandFailed);
     const bool ok = get ? rig.hid.hidSendGet(length) : rig.hid.hidSend(length, true);
     QVERIFY(!ok);
+    // The failure is reported, naming the command.
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.first().first().toString().startsWith(get ? "command 8c failed: "
+                                                             : "command 0c failed: "));
     QVERIFY(rig.hid.isLinkFree());
     QCOMPARE(rig.backend.openHandles(), 0);
     QTEST(rig.backend.opens(), "opened");
