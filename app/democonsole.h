@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 class QSocketNotifier;
@@ -15,7 +16,9 @@ class DemoConsole : public QObject
     Q_OBJECT
 
 public:
-    DemoConsole(VirtualMouse *mouse, QObject *parent = nullptr);
+    // Reads the lines from the file descriptor fd (standard input unless
+    // told otherwise).
+    DemoConsole(VirtualMouse *mouse, QObject *parent = nullptr, int fd = 0);
 
     // Runs one line as typed; false when it was not understood.
     bool execute(const QString &line);
@@ -28,6 +31,13 @@ Q_SIGNALS:
 private:
     void readInput();
 
+    void executeLine(const QByteArray &line);
+
     VirtualMouse *m_mouse;
+    int m_fd;
     QSocketNotifier *m_notifier = nullptr;
+    // What arrived of a line whose end has not come yet: a read may end
+    // anywhere in a line.
+    QByteArray m_pending;
+    bool m_dropping = false; // inside a line too long to be a command
 };
