@@ -8,6 +8,9 @@
 #include "keys/capturehook.h"
 #include "platform/devicechangenotifier.h"
 #include "platform/display.h"
+#ifndef Q_OS_WIN
+#include "platform/linux/udevrules.h"
+#endif
 #include "store/settingsstore.h"
 
 #include <QCommandLineParser>
@@ -52,7 +55,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
-            arg == "-v") {
+            arg == "-v" || arg == "--print-udev-rules") {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
         }
@@ -88,9 +91,25 @@ int main(int argc, char *argv[])
         QStringLiteral("demo-trace"),
         QStringLiteral("With --demo, write every report exchanged to <file>."),
         QStringLiteral("file"));
+    const QCommandLineOption udevOption(
+        QStringLiteral("print-udev-rules"),
+        QStringLiteral("Print the udev rules that let a desktop user open the mice of the "
+                       "device table without root, and exit."));
     parser.addOption(demoOption);
     parser.addOption(traceOption);
+    parser.addOption(udevOption);
     parser.process(app);
+
+#ifndef Q_OS_WIN
+    // Only prints, so it also works while the program runs.
+    if (parser.isSet(udevOption)) {
+        QSettings config(QCoreApplication::applicationDirPath() +
+                             QStringLiteral("/modules/setting/apConfig.bin"),
+                         QSettings::IniFormat);
+        std::fputs(qPrintable(udevRules(readDeviceTable(config))), stdout);
+        return 0;
+    }
+#endif
 
     if (app.isRunning()) {
         app.sendMessage(QString(), 5000);

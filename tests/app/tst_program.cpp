@@ -85,6 +85,13 @@ void TestProgram::helpAndVersion()
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(p.readAllStandardOutput().contains("--demo"));
+
+    // The rules for the shipped device table (the TALVERN mouse, 1209:0002).
+    p.start(kProgram, {QStringLiteral("--print-udev-rules")});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().contains(
+        "ATTRS{idVendor}==\"1209\", ATTRS{idProduct}==\"0002\", TAG+=\"uaccess\""));
 }
 
 void TestProgram::withoutDeviceItKeepsRunning()
