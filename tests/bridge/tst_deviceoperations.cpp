@@ -159,31 +159,67 @@ void TestDeviceOperations::dpiStagesOn560_data()
 {
     QTest::addColumn<bool>("gun");
     QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("sensor");
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<QByteArray>("highBits"); // bytes 82 and 83 after the write
+    QTest::addColumn<int>("mask");
 
+    const QStringList four{profileWrite(1), profileWrite(2), profileWrite(3), profileWrite(4)};
+    const QStringList one{profileWrite(1)};
+    // 12800 and 16000 are above the 3389's low byte: high bits 1 and 2.
+    const QByteArray codes3389 = hexBytes("08 00 40 10 00 00 00 00");
     QTest::newRow("gun model writes images 1 to 4")
-        << true << QStringList{profileWrite(1), profileWrite(2), profileWrite(3), profileWrite(4)};
-    QTest::newRow("other models write image 1") << false << QStringList{profileWrite(1)};
+        << true << four << 3 << "3389" << codes3389 << hexBytes("06 06") << 0x07;
+    QTest::newRow("other models write image 1")
+        << false << one << 3 << "3389" << codes3389 << hexBytes("06 06") << 0x07;
+    // Other sensors have no high bits: bytes 82 and 83 keep what the mouse
+    // had there.
+    const QByteArray codes3360 = hexBytes("03 7f 9f 07 ff ff ff ff"); // 0 DPI: 0xff
+    QTest::newRow("3360 leaves the high bits")
+        << false << one << 3 << "3360" << codes3360 << hexBytes("a5 5a") << 0x07;
+    QTest::newRow("4090 leaves the high bits")
+        << true << four << 3 << "4090" << hexBytes("03 40 50 07 ff ff ff ff") << hexBytes("a5 5a")
+        << 0x07;
+    // The stage mask for one stage, all eight, and more than eight.
+    QTest::newRow("one stage") << false << one << 1 << "3360" << codes3360 << hexBytes("a5 5a")
+                               << 0x01;
+    QTest::newRow("eight stages") << false << one << 8 << "3360" << codes3360 << hexBytes("a5 5a")
+                                  << 0xff;
+    QTest::newRow("nine stages: eight at most")
+        << false << one << 9 << "3360" << codes3360 << hexBytes("a5 5a") << 0xff;
 }
 
 void TestDeviceOperations::dpiStagesOn560()
 {
     QFETCH(bool, gun);
     QFETCH(QStringList, writes);
+    QFETCH(int, count);
+    QFETCH(QString, sensor);
+    QFETCH(QByteArray, codes);
+    QFETCH(QByteArray, highBits);
+    QFETCH(int, mask);
 
     BridgeRig rig(family560(gun));
+    // The mouse has something in bytes 82 and 83 of every image.
+    for (uint p = 1; p <= 4; ++p) {
+        QByteArray image = rig.mouse.profileImage(int(p));
+        image.replace(82, 2, hexBytes("a5 5a"));
+        rig.mouse.setProfileImage(int(p), image);
+        rig.view->mouseReadProfile(p);
+    }
+    rig.clearRecords();
     QList<QByteArray> expected;
     for (int p = 0; p <= 4; ++p)
         expected << rig.mouse.profileImage(p);
-    // 12800 and 16000 are above the 3389's low byte: high bits 1 and 2.
-    const QByteArray codes = hexBytes("08 00 40 10 00 00 00 00");
     for (int p = 1; p <= 4; ++p) {
-        expected[p].replace(82, 2, hexBytes("06 06"));
+        expected[p].replace(82, 2, highBits);
         expected[p].replace(84, 8, codes);
         expected[p].replace(92, 8, codes);
-        expected[p][100] = char(0x07);
+        expected[p][100] = char(mask);
     }
 
-    rig.view->mouseSetDpi(3, "3389", {400, 12800, 16000, 800});
+    rig.view->mouseSetDpi(count, sensor, {400, 12800, 16000, 800});
     QCOMPARE(rig.blocks(), writes);
     for (int p = 1; p <= writes.size(); ++p)
         QCOMPARE(rig.mouse.profileImage(p).toHex(' '), expected[p].toHex(' '));
@@ -237,6 +273,8 @@ void TestDeviceOperations::lightingEffectOn560_data()
                                << QByteArray("01 05 02") << QByteArray("01 05 02");
     QTest::newRow("colourful") << Model{true, false, true, false} << QList<int>{5, 1, 3} << 1
                                << QByteArray("05 c0 07") << QByteArray("05 c0 07");
+    QTest::newRow("colourful gun") << Model{true, true, true, false} << QList<int>{8, 2, 1} << 4
+                                   << QByteArray("08 40 0f") << QByteArray("08 40 0f");
 }
 
 void TestDeviceOperations::lightingEffectOn560()

@@ -29,6 +29,51 @@ struct Recorder : QObject
     QStringList log;
 };
 
+// Passes every call on to the mouse and notes the length and time-out of
+// each read with a time-out (the listener's reads run on its pool thread).
+class ReadRecorder : public HidBackend
+{
+public:
+    explicit ReadRecorder(VirtualMouse &mouse) : m_mouse(mouse) {}
+
+    QList<QPair<int, int>> reads() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_reads;
+    }
+
+    QList<HidInterfaceInfo> enumerate(quint16 v, quint16 p) override
+    {
+        return m_mouse.enumerate(v, p);
+    }
+    HidHandle *open(const QByteArray &path) override { return m_mouse.open(path); }
+    int setNonBlocking(HidHandle *h, bool n) override { return m_mouse.setNonBlocking(h, n); }
+    int sendFeatureReport(HidHandle *h, const uchar *d, int l) override
+    {
+        return m_mouse.sendFeatureReport(h, d, l);
+    }
+    int getFeatureReport(HidHandle *h, uchar *d, int l) override
+    {
+        return m_mouse.getFeatureReport(h, d, l);
+    }
+    int write(HidHandle *h, const uchar *d, int l) override { return m_mouse.write(h, d, l); }
+    int read(HidHandle *h, uchar *d, int l) override { return m_mouse.read(h, d, l); }
+    int readTimeout(HidHandle *h, uchar *d, int l, int timeoutMs) override
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_reads.append({l, timeoutMs});
+        }
+        return m_mouse.readTimeout(h, d, l, timeoutMs);
+    }
+    void close(HidHandle *h) override { m_mouse.close(h); }
+
+private:
+    VirtualMouse &m_mouse;
+    mutable QMutex m_mutex;
+    QList<QPair<int, int>> m_reads;
+};
+
 // Ends the listener: the flag goes down and the read in progress times out.
 void stopListener(CommandRig &rig)
 {
@@ -48,6 +93,7 @@ private Q_SLOTS:
     void unreadOptionsAreNotOverwritten();
     void reports_data();
     void reports();
+    void readsFourBytesWithinHalfASecond();
     void removal();
     void noEventInterface();
     void dpiSwitchTexts();
@@ -139,6 +185,27 @@ void TestListener::reports()
     QTRY_COMPARE(rec.log, expected);
     stopListener(rig);
     QCOMPARE(rec.log, expected);
+}
+
+void TestListener::readsFourBytesWithinHalfASecond()
+{
+    CommandRig rig(Family::F553);
+    ReadRecorder recorder(rig.mouse);
+    rig.hid.setBackend(&recorder);
+    Recorder rec(rig.hid);
+    rig.hid.startReportListener(0);
+
+    // A read that times out is followed by the next one.
+    QTRY_VERIFY(!recorder.reads().isEmpty());
+    rig.clock.advance(500);
+    QTRY_VERIFY(recorder.reads().size() >= 2);
+    rig.mouse.pressDpiButton(4);
+    QTRY_COMPARE(rec.log, (QStringList{"stage 4", "tray Info|DPI Switch to "}));
+    stopListener(rig);
+    const QList<QPair<int, int>> reads = recorder.reads();
+    QVERIFY(reads.size() >= 3);
+    for (const auto &read : reads)
+        QCOMPARE(read, (QPair<int, int>(4, 500)));
 }
 
 void TestListener::removal()
