@@ -726,6 +726,12 @@ Item {
         keyCodeString: _KeyCodeString
         closeBtn: root.closeBtn
         closeBtnH: root.closeBtnH
+        checkBtn: root.checkBtn
+        macroKeyDelay: root.macroKeyDelay
+        macroKeyPress: root.macroKeyPress
+        macroKeyRelease: root.macroKeyRelease
+        macroMousePress: root.macroMousePress
+        macroMouseRelease: root.macroMouseRelease
         onClosed: {
             // Opened above the key assignment, it leaves that screen's mask.
             if (!keyAssigmentMain.visible)
@@ -747,6 +753,11 @@ Item {
         keyMatrix: keyMatrixMain
         closeBtn: root.closeBtn
         closeBtnH: root.closeBtnH
+        gunTarget: root.gunTarget
+        slide: root.slide
+        dropBtn: root.dropBtn
+        dropBtnU: root.dropBtnU
+        checkBtn: root.checkBtn
         onClosed: mask.visible = false
     }
 

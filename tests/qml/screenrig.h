@@ -41,6 +41,9 @@ public:
         m_bridge = std::make_unique<BridgeRig>(m);
         BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/i18n"),
                             m_bridge->root.filePath(QStringLiteral("modules/i18n")));
+        // The gun presets ship beside the program; the store never makes them.
+        BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/gun"),
+                            m_bridge->root.filePath(QStringLiteral("modules/gun")));
         QQmlContext *context = m_engine->rootContext();
         context->setContextProperty(QStringLiteral("ui_View"), m_bridge->view.get());
         context->setContextProperty(QStringLiteral("hid"), &m_bridge->hid);
@@ -140,6 +143,11 @@ public:
     Q_INVOKABLE QString profileImage(int n) const
     {
         return QString::fromLatin1(m_bridge->mouse.profileImage(n).toHex(' '));
+    }
+    // Gun slot 0..2 of the 553 family: repeat count, X step, Y step.
+    Q_INVOKABLE QString gunSlot(int slot) const
+    {
+        return QString::fromLatin1(m_bridge->mouse.gunData(slot).toHex(' '));
     }
 
     // True while the view takes input (the protect overlay turns it off).

@@ -1,5 +1,6 @@
 import QtQuick
 import "../common/values.js" as Values
+import "gunpresets.js" as Gun
 
 // The gun editor: six recoil presets and the three gun slots they are
 // assigned to. Preset edits are stored at once; the slots and the key matrix
@@ -15,10 +16,18 @@ ModalFrame {
     property alias gunNumberModel: presets
     property var gunControlLang: ["Gun editor", "Gun", "Select gun", "Cursor Adjust", "X Axis", "Y axis",
         "Fire adjust", "Rate", "Times", "Endness"]
+    // The preset shown in the controls and highlighted in the list.
     property int selectedPreset: 0
     property string colorOrange: "#cf3e00"
-    property string colorBlack: "#000000"
+    property string colorGray2: "#969696"
+    property string colorGray3: "#d1d1d1"
     property int fontNormalSize: 12
+    property int fontMinSize: 10
+    property string gunTarget
+    property string slide
+    property string dropBtn
+    property string dropBtnU
+    property string checkBtn
 
     signal closed()
 
@@ -36,21 +45,48 @@ ModalFrame {
         ListElement { gunName: "Thomson"; gunImage: "qrc:/gun/modules/img/skin1/gun/Thomson.png"; gunKey: "L-Click"; gunPeriod: "10"; gunX: "0"; gunY: "10"; gunTimes: "0" }
     }
 
+    ListModel { id: slotNames }
+
     readonly property var fields: ["gunName", "gunKey", "gunPeriod", "gunX", "gunY", "gunTimes"]
 
     function init() {
+        slotNames.clear();
+        for (var s = 1; s <= 3; ++s)
+            slotNames.append({ textValue: gunControlLang[1] + s });
         for (var i = 0; i < presets.count; ++i) {
             var record = ui_View.getGunData(i);
             if (!record || record.length < 6)
                 continue;
             for (var f = 0; f < 6; ++f)
                 presets.setProperty(i, fields[f], String(record[f]));
+            // The box and the mouse take these ranges only; a damaged file
+            // must not put a value beyond them on the wire.
+            presets.setProperty(i, "gunY", String(Gun.pull(record[4])));
+            presets.setProperty(i, "gunTimes", String(Gun.times(record[5])));
         }
-        var slots = ui_View.getGlobalData("mouse/selectGun");
-        selectGun1 = Values.clamp(Values.toInt(slots[0], 0), 0, 5);
-        selectGun2 = Values.clamp(Values.toInt(slots[1], 0), 0, 5);
-        selectGun3 = Values.clamp(Values.toInt(slots[2], 0), 0, 5);
-        selectedPreset = selectGun1;
+        var slots = Gun.slotsOf(ui_View.getGlobalData("mouse/selectGun"));
+        selectGun1 = slots[0];
+        selectGun2 = slots[1];
+        selectGun3 = slots[2];
+        slotList.currentSelect = 0;
+        showPreset(selectGun1);
+    }
+
+    function slotPreset(k) {
+        return [selectGun1, selectGun2, selectGun3][k];
+    }
+
+    // Selects preset i in the list and shows it in the controls.
+    function showPreset(i) {
+        selectedPreset = i;
+        presetList.positionViewAtIndex(i, ListView.Contain);
+        var p = presets.get(i);
+        yBox.textValue = String(Gun.pull(p.gunY));
+        redDot.y = Gun.dotY(p.gunY);
+        xBox.textValue = p.gunX;
+        rateSlider.setValue(Gun.periodRatio(p.gunPeriod));
+        timesBox.textValue = p.gunTimes;
+        endness.isSelect = p.gunTimes === "0";
     }
 
     function storePreset(i) {
@@ -59,9 +95,46 @@ ModalFrame {
         ui_View.mouseSaveGundata(i, [p.gunName, p.gunKey, p.gunPeriod, p.gunX, p.gunY, p.gunTimes]);
     }
 
+    function setField(field, value) {
+        presets.setProperty(selectedPreset, field, String(value));
+        storePreset(selectedPreset);
+    }
+
     function sendSlot(k) {
-        var p = presets.get([selectGun1, selectGun2, selectGun3][k]);
-        ui_View.mouseSendGundata(k + 1, [Values.toInt(p.gunTimes, 0), Values.toInt(p.gunX, 0), Values.toInt(p.gunY, 0)]);
+        var p = presets.get(slotPreset(k));
+        ui_View.mouseSendGundata(k + 1, [Values.toInt(p.gunTimes, 0), Values.toInt(p.gunX, 0), Gun.pull(p.gunY)]);
+    }
+
+    function choosePreset(i) {
+        gunControlFocus();
+        var slot = slotList.currentSelect;
+        if (slot === 1)
+            selectGun2 = i;
+        else if (slot === 2)
+            selectGun3 = i;
+        else
+            selectGun1 = i;
+        ui_View.setGlobalData("mouse/selectGun", [selectGun1, selectGun2, selectGun3]);
+        isSave = true;
+        showPreset(i);
+    }
+
+    function chooseSlot(k) {
+        showPreset(slotPreset(k));
+    }
+
+    function pullEntered() {
+        var value = Gun.pull(yBox.textValue);
+        yBox.textValue = String(value);
+        redDot.y = Gun.dotY(value);
+        setField("gunY", value);
+    }
+
+    function timesEntered() {
+        var value = Gun.times(timesBox.textValue);
+        timesBox.textValue = String(value);
+        endness.isSelect = value === 0;
+        setField("gunTimes", value);
     }
 
     function resetData() {
@@ -69,42 +142,54 @@ ModalFrame {
         selectGun2 = 1;
         selectGun3 = 2;
         ui_View.setGlobalData("mouse/selectGun", [0, 1, 2]);
-        var pull = [5, 7, 8];
+        var pulls = [5, 7, 8];
         for (var i = 0; i < 3; ++i) {
-            presets.setProperty(i, "gunY", String(pull[i]));
+            presets.setProperty(i, "gunY", String(pulls[i]));
             presets.setProperty(i, "gunPeriod", "9");
         }
         for (var j = 0; j < 3; ++j)
             storePreset(j);
         for (var k = 0; k < 3; ++k)
             sendSlot(k);
-        selectedPreset = 0;
+        slotList.currentSelect = 0;
+        showPreset(0);
     }
 
-    function gunControlFocus() {}
+    function gunControlFocus() {
+        slotList.closeMenu();
+        rateSlider.closeMenu();
+        timesBox.closeFocus();
+        xBox.closeFocus();
+        yBox.closeFocus();
+    }
 
     function close() {
+        // An input still open is an edit too: it is stored first, so that
+        // it goes out with the others.
+        gunControlFocus();
         visible = false;
-        closed();
         if (isSave) {
             isSave = false;
             for (var k = 0; k < 3; ++k)
                 sendSlot(k);
             keyMatrix.modKeys.saveData();
         }
-        gunControlFocus();
+        closed();
     }
 
     onCloseClicked: close()
     onBackgroundPressed: gunControlFocus()
 
+    // ---- The presets --------------------------------------------------------
     ListView {
+        id: presetList
         objectName: "presetList"
         x: 16
         y: 16
         width: 248
-        height: 342
+        height: Math.min(342, presets.count * 58)
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
         model: presets
         delegate: Rectangle {
             required property int index
@@ -122,16 +207,310 @@ ModalFrame {
             }
             Text {
                 x: 6
-                y: parent.height - height - 2
+                y: parent.height - height - 3
                 text: gunName
-                color: "#ffffff"
+                color: gunEditor.fontColor
                 font.family: gunEditor.fontFamily
-                font.pixelSize: gunEditor.fontNormalSize
+                font.pixelSize: gunEditor.fontMinSize
+            }
+            Rectangle {
+                y: parent.height - 1
+                width: parent.width
+                height: 1
+                color: gunEditor.colorGray1
             }
             MouseArea {
                 id: presetHover
                 anchors.fill: parent
                 hoverEnabled: true
+                onClicked: gunEditor.choosePreset(index)
+            }
+        }
+    }
+
+    // ---- The slot, the pull and the fire settings -----------------------------
+    Rectangle {
+        id: slotGroup
+        x: 280
+        y: 16
+        z: 3
+        width: 344
+        height: 40
+        color: "transparent"
+        border.color: gunEditor.colorGray1
+        radius: 2
+
+        Text {
+            x: 12
+            y: 8
+            width: 200
+            height: 24
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: gunEditor.gunControlLang[2]
+            color: gunEditor.fontColor
+            font.family: gunEditor.fontFamily
+            font.pixelSize: gunEditor.fontNormalSize
+        }
+
+        DropDownList {
+            id: slotList
+            objectName: "slotList"
+            x: parent.width - 12 - width
+            y: 8
+            width: 96
+            mdItems: slotNames
+            currentSelect: 0
+            fontFamily: gunEditor.fontFamily
+            colorOrange: gunEditor.colorOrange
+            dropBtn: gunEditor.dropBtn
+            dropBtnU: gunEditor.dropBtnU
+            onBtnClick: {
+                rateSlider.closeMenu();
+                timesBox.closeFocus();
+                yBox.closeFocus();
+            }
+            onValueChange: (index) => gunEditor.chooseSlot(index)
+        }
+    }
+
+    Rectangle {
+        id: cursorGroup
+        x: 280
+        y: 64
+        width: 344
+        height: 236
+        color: "transparent"
+        border.color: gunEditor.colorGray1
+        radius: 2
+
+        Text {
+            x: 12
+            y: 6
+            width: parent.width - 24
+            height: 24
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: gunEditor.gunControlLang[3]
+            color: gunEditor.fontColor
+            font.family: gunEditor.fontFamily
+            font.pixelSize: gunEditor.fontMiddleSize
+        }
+
+        Image {
+            id: target
+            objectName: "target"
+            x: 12
+            y: 36
+            width: 190
+            height: 190
+            source: gunEditor.gunTarget
+
+            Rectangle {
+                id: redDot
+                objectName: "redDot"
+                x: (target.width - width) / 2
+                y: Gun.DOT_TOP
+                width: 8
+                height: 8
+                radius: 4
+                color: "#ff0000"
+
+                MouseArea {
+                    id: dotArea
+                    objectName: "dotArea"
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    preventStealing: true
+                    drag.target: redDot
+                    drag.axis: Drag.YAxis
+                    drag.minimumY: Gun.DOT_TOP
+                    drag.maximumY: Gun.DOT_TOP + Gun.DOT_TRAVEL
+                    drag.threshold: 0
+                    drag.smoothed: false
+                    onPressed: gunEditor.gunControlFocus()
+                    onPositionChanged: {
+                        if (drag.active)
+                            yBox.textValue = String(Gun.pullAt(redDot.y));
+                    }
+                    onReleased: gunEditor.setField("gunY", Gun.pull(yBox.textValue))
+                }
+            }
+        }
+
+        Text {
+            x: 218
+            y: 88
+            width: 60
+            height: 24
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: gunEditor.gunControlLang[4]
+            color: gunEditor.fontColor
+            font.family: gunEditor.fontFamily
+            font.pixelSize: gunEditor.fontNormalSize
+        }
+        Rectangle {
+            x: 284
+            y: 90
+            width: 48
+            height: 20
+            color: "transparent"
+            border.color: gunEditor.colorGray1
+            RectInput {
+                id: xBox
+                objectName: "xBox"
+                anchors.fill: parent
+                maxValue: Gun.PULL_MAX
+                txtInput.readOnly: true
+                fontFamily: gunEditor.fontFamily
+                fontColor: gunEditor.colorGray2
+            }
+        }
+
+        Text {
+            x: 218
+            y: 128
+            width: 60
+            height: 24
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: gunEditor.gunControlLang[5]
+            color: gunEditor.fontColor
+            font.family: gunEditor.fontFamily
+            font.pixelSize: gunEditor.fontNormalSize
+        }
+        Rectangle {
+            x: 284
+            y: 130
+            width: 48
+            height: 20
+            color: gunEditor.colorBlack
+            border.color: gunEditor.colorGray1
+            RectInput {
+                id: yBox
+                objectName: "yBox"
+                anchors.fill: parent
+                maxValue: Gun.PULL_MAX
+                fontFamily: gunEditor.fontFamily
+                colorOrange: gunEditor.colorOrange
+                onEndInputSignal: gunEditor.pullEntered()
+            }
+        }
+    }
+
+    Rectangle {
+        id: fireGroup
+        x: 280
+        y: 308
+        z: 2
+        width: 344
+        height: 92
+        color: "transparent"
+        border.color: gunEditor.colorGray1
+        radius: 2
+
+        Text {
+            x: 12
+            y: 6
+            width: parent.width - 24
+            height: 24
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: gunEditor.gunControlLang[6]
+            color: gunEditor.fontColor
+            font.family: gunEditor.fontFamily
+            font.pixelSize: gunEditor.fontMiddleSize
+        }
+
+        Text {
+            x: 12
+            y: 34
+            width: 44
+            height: 24
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: gunEditor.gunControlLang[7]
+            color: gunEditor.fontColor
+            font.family: gunEditor.fontFamily
+            font.pixelSize: gunEditor.fontNormalSize
+        }
+        DropDownSlider {
+            id: rateSlider
+            objectName: "rateSlider"
+            x: 60
+            y: 34
+            width: 120
+            textValue: "10ms"
+            fontFamily: gunEditor.fontFamily
+            colorOrange: gunEditor.colorOrange
+            dropBtn: gunEditor.dropBtn
+            dropBtnU: gunEditor.dropBtnU
+            slide: gunEditor.slide
+            onBtnClick: {
+                slotList.closeMenu();
+                timesBox.closeFocus();
+                yBox.closeFocus();
+            }
+            onValueChange: (index) => { textValue = Gun.rateText(index); }
+            // Only the end of a drag of the handle stores the period; a click
+            // on the track just shows where it would go.
+            onDragSignal: (isDrag) => {
+                if (!isDrag)
+                    gunEditor.setField("gunPeriod", Gun.periodOf(textValue));
+            }
+        }
+
+        Text {
+            x: 196
+            y: 34
+            width: 48
+            height: 24
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: gunEditor.gunControlLang[8]
+            color: gunEditor.fontColor
+            font.family: gunEditor.fontFamily
+            font.pixelSize: gunEditor.fontNormalSize
+        }
+        Rectangle {
+            x: 248
+            y: 36
+            width: 48
+            height: 20
+            color: gunEditor.colorBlack
+            border.color: gunEditor.colorGray1
+            RectInput {
+                id: timesBox
+                objectName: "timesBox"
+                anchors.fill: parent
+                maxValue: Gun.TIMES_MAX
+                fontFamily: gunEditor.fontFamily
+                colorOrange: gunEditor.colorOrange
+                onEndInputSignal: gunEditor.timesEntered()
+            }
+        }
+
+        CheckBox {
+            id: endness
+            objectName: "endness"
+            x: 196
+            y: 64
+            height: 24
+            textValue: gunEditor.gunControlLang[9]
+            fontFamily: gunEditor.fontFamily
+            checkBtn: gunEditor.checkBtn
+            // Ticking it makes the burst endless. Clearing it asks for a
+            // count: the Times box takes the input, and an input that ends
+            // at 0 ticks it again.
+            onBtnClick: {
+                if (!isSelect) {
+                    timesBox.textValue = "0";
+                    gunEditor.setField("gunTimes", 0);
+                } else {
+                    timesBox.txtInput.forceActiveFocus();
+                    timesBox.txtInput.selectAll();
+                }
             }
         }
     }

@@ -43,22 +43,72 @@ Item {
                   bytes: [0x01, 0x2C, 0x01, 0x05, 0x00, 0x00] },
                 { tag: "an empty macro is the count and the end",
                   actions: [act(0, 100)], repeat: 1, bytes: [0x00, 0x01, 0x00, 0x00] },
+                { tag: "delays in a row add up",
+                  actions: [act(1, "A"), act(0, 1000), act(0, 1000), act(2, "A")], repeat: 1,
+                  bytes: [0x00, 0x01, 0x00, 0x04, 0x00, 0x01, 0x00, 0x64, 0x81, 0x04, 0x00, 0x00] },
+                { tag: "actions the mouse cannot play are left out",
+                  actions: [act(1, "A"), act(0, "abc"), act(1, "NoSuchKey"), act(7, "A"), act(0, 50),
+                            { type: NaN, info: "B" }, act(2, "A")], repeat: 1,
+                  bytes: [0x00, 0x01, 0x05, 0x04, 0x81, 0x04, 0x00, 0x00] },
             ];
         }
         function test_encode(data) {
             compare(MacroCode.encode(data.actions, data.repeat, usage), data.bytes);
         }
 
+        // Press A, the pause, release A: the pause in T up to 126 units,
+        // beyond in the scale pairs, each scale up to its boundary.
+        function test_pause_data() {
+            return [
+                { tag: "126 units", units: 126, pair: [0x7E, 0x04] },
+                { tag: "127 units", units: 127, pair: [0x00, 0x04, 0x00, 0x01, 0x00, 63] },
+                { tag: "99999 units", units: 99999, pair: [0x00, 0x04, 0x00, 0x01, 0xC3, 0x4F] },
+                { tag: "100000 units", units: 100000, pair: [0x00, 0x04, 0x00, 0x02, 0x4E, 0x20] },
+                { tag: "299999 units", units: 299999, pair: [0x00, 0x04, 0x00, 0x02, 0xEA, 0x5F] },
+                { tag: "300000 units", units: 300000, pair: [0x00, 0x04, 0x00, 0x03, 0x75, 0x30] },
+                { tag: "599999 units", units: 599999, pair: [0x00, 0x04, 0x00, 0x03, 0xEA, 0x5F] },
+                { tag: "600000 units: the longest scale 3 holds", units: 600000,
+                  pair: [0x00, 0x04, 0x00, 0x03, 0xFF, 0xFF] },
+                { tag: "far beyond", units: 9000000, pair: [0x00, 0x04, 0x00, 0x03, 0xFF, 0xFF] },
+            ];
+        }
+        function test_pause(data) {
+            var actions = [act(1, "A"), act(0, data.units * 10), act(2, "A")];
+            compare(MacroCode.encode(actions, 1, usage), [0x00, 0x01].concat(data.pair, [0x81, 0x04, 0x00, 0x00]));
+            compare(MacroCode.encodedLength(actions, usage), data.pair.length + 6);
+        }
+
+        // A slot holds 128 bytes: a longer macro keeps the actions that fit
+        // and still ends with a last pair and the end marker.
+        function test_longMacroFitsTheSlot() {
+            var actions = [];
+            for (var i = 0; i < 70; ++i)
+                actions.push(act(i % 2 ? 2 : 1, "A"));
+            var bytes = MacroCode.encode(actions, 1, usage);
+            compare(bytes.length, 128);
+            compare(bytes.slice(2, 6), [0x01, 0x04, 0x81, 0x04]);
+            compare(bytes.slice(124), [0x81, 0x04, 0x00, 0x00]);
+            // One long pause early on leaves room for two actions fewer.
+            actions.splice(1, 0, act(0, 5000));
+            bytes = MacroCode.encode(actions, 1, usage);
+            compare(bytes.length, 128);
+            compare(bytes.slice(2, 8), [0x00, 0x04, 0x00, 0x01, 0x00, 0xFA]);
+            compare(bytes.slice(124), [0x81, 0x04, 0x00, 0x00]);
+        }
+
         function test_length_data() {
             return [
                 { tag: "empty", actions: [], length: 2 },
+                { tag: "only delays", actions: [act(0, 100), act(0, 5000)], length: 2 },
                 { tag: "one action", actions: [act(1, "A")], length: 6 },
+                { tag: "leading and trailing delays", actions: [act(0, 5000), act(1, "A"), act(0, 5000)], length: 6 },
                 { tag: "short pause", actions: [act(1, "A"), act(0, 1260), act(2, "A")], length: 8 },
                 { tag: "long pause", actions: [act(1, "A"), act(0, 1270), act(2, "A")], length: 12 },
+                { tag: "unplayable action", actions: [act(1, "A"), act(1, "NoSuchKey"), act(2, "A")], length: 8 },
             ];
         }
         function test_length(data) {
-            compare(MacroCode.encodedLength(data.actions), data.length);
+            compare(MacroCode.encodedLength(data.actions, usage), data.length);
         }
     }
 
