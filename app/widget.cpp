@@ -3,6 +3,7 @@
 #include "app/uicontroler.h"
 #include "app/userevent.h"
 #include "bridge/myqquickview.h"
+#include "platform/autostart.h"
 #include "platform/devicechangenotifier.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalBlocker>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -57,7 +59,19 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
     m_trayIcon = new QSystemTrayIcon(this);
     auto *quitAction = new QAction(tr("Quit (&Q)"), this);
     connect(quitAction, &QAction::triggered, this, &Widget::exitSYS);
+    // Beside the quit entry: whether the program starts with the desktop.
+    auto *autostartAction = new QAction(tr("Start with the desktop"), this);
+    autostartAction->setCheckable(true);
+    autostartAction->setChecked(isAutostartEnabled());
+    connect(autostartAction, &QAction::toggled, this, [autostartAction](bool on) {
+        if (!setAutostartEnabled(on, QCoreApplication::applicationFilePath())) {
+            const QSignalBlocker block(autostartAction);
+            autostartAction->setChecked(!on);
+        }
+    });
     auto *menu = new QMenu(this);
+    menu->addAction(autostartAction);
+    menu->addSeparator();
     menu->addAction(quitAction);
     menu->setStyleSheet(QLatin1String(kTrayMenuStyle));
     m_trayIcon->setContextMenu(menu);

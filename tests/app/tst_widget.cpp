@@ -4,6 +4,7 @@
 #include "device/virtualmouse.h"
 #include "platform/devicechangenotifier.h"
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -112,14 +113,38 @@ private Q_SLOTS:
 
 void TestWidget::trayIconAndMenu()
 {
+    // The autostart entry goes to the desktop's config folder: a test one.
+    QTemporaryDir config;
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString entry = config.filePath(QStringLiteral("autostart/q718-config.desktop"));
+
     Fixture f;
     QSystemTrayIcon *tray = f.window.trayIcon();
     QCOMPARE(tray->toolTip(), QStringLiteral("TALVERN KESSRA MOUSE Q718"));
     QVERIFY(!tray->icon().isNull());
     QMenu *menu = tray->contextMenu();
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Quit (&Q)"));
+    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Quit (&Q)"));
+    QVERIFY(menu->actions().at(1)->isSeparator());
+
+    // "Start with the desktop" writes and removes the autostart entry.
+    QAction *autostart = menu->actions().at(0);
+    QCOMPARE(autostart->text(), QStringLiteral("Start with the desktop"));
+    QVERIFY(autostart->isCheckable());
+    QVERIFY(!autostart->isChecked());
+    autostart->setChecked(true);
+    QFile written(entry);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    QVERIFY(text.startsWith("[Desktop Entry]\n"));
+    QVERIFY(text.contains("\nExec=\"" + QFile::encodeName(QCoreApplication::applicationFilePath()) +
+                          "\"\n"));
+    autostart->setChecked(false);
+    QVERIFY(!QFile::exists(entry));
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+
     QVERIFY(menu->styleSheet().startsWith(QStringLiteral(
         "QMenu { border: 1px solid rgb(100, 100, 100); background: rgb(68, 69, 73); } ")));
     QVERIFY(menu->styleSheet().endsWith(
