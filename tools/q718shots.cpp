@@ -161,6 +161,13 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
                     QMetaObject::invokeMethod(editor, "selectMacro", Q_ARG(QVariant, 0));
             }
             grab(QString::fromLatin1(m.name));
+            // The key assignment's choices are taller than the screen: its
+            // body scrolled to the end shows the rest.
+            if (QObject *body = root->findChild<QObject *>(QStringLiteral("keyAssigmentBody"));
+                body && QByteArray(m.name) == "keyAssignment") {
+                body->setProperty("contentY", 830 - 360);
+                grab(QStringLiteral("keyAssignmentEnd"));
+            }
             if (QObject *screen = root->findChild<QObject *>(QString::fromLatin1(m.object)))
                 screen->setProperty("visible", false);
             if (QObject *mask = root->findChild<QObject *>(QStringLiteral("mask")))

@@ -436,24 +436,24 @@ ModalFrame {
             }
 
             // Auto-fire.
-            GroupTitle { host: screen; y: 108; text: screen.keyAssigmentLang[8] }
-            FieldLabel { host: screen; y: 136; text: screen.keyAssigmentLang[9] }
+            GroupTitle { host: screen; y: 106; text: screen.keyAssigmentLang[8] }
+            FieldLabel { host: screen; y: 134; text: screen.keyAssigmentLang[9] }
             CaptureBox {
                 host: screen
                 objectName: "fireKeyBox"
                 x: 120
-                y: 136
+                y: 134
                 width: 96
                 armed: screen.isFireInput
                 text: screen.fireText
                 onClicked: screen.armFire()
             }
-            FieldLabel { host: screen; y: 166; text: screen.keyAssigmentLang[11] }
+            FieldLabel { host: screen; y: 164; text: screen.keyAssigmentLang[11] }
             DropDownSlider {
                 id: rateSlider
                 objectName: "rateSlider"
                 x: 120
-                y: 166
+                y: 164
                 z: 9
                 width: 110
                 fontFamily: screen.fontFamily
@@ -466,10 +466,10 @@ ModalFrame {
                 onValueChange: (index) => screen.rateMoved(index)
                 onDragSignal: (isDrag) => { scroller.sliderDragging = isDrag; }
             }
-            FieldLabel { host: screen; y: 196; text: screen.keyAssigmentLang[12] }
+            FieldLabel { host: screen; y: 194; text: screen.keyAssigmentLang[12] }
             Rectangle {
                 x: 120
-                y: 196
+                y: 194
                 width: 48
                 height: 24
                 radius: 2
@@ -491,7 +491,7 @@ ModalFrame {
                 id: endnessBox
                 objectName: "endnessBox"
                 x: 184
-                y: 196
+                y: 194
                 height: 24
                 isSelect: true
                 textValue: screen.keyAssigmentLang[13]
@@ -507,12 +507,12 @@ ModalFrame {
             }
 
             // Key combination.
-            GroupTitle { host: screen; y: 240; text: screen.keyAssigmentLang[14] }
+            GroupTitle { host: screen; y: 236; text: screen.keyAssigmentLang[14] }
             CaptureBox {
                 host: screen
                 objectName: "comboBox"
                 x: 24
-                y: 268
+                y: 264
                 width: 240
                 armed: screen.isComboInput
                 text: screen.comboText
@@ -521,7 +521,7 @@ ModalFrame {
             Image {
                 objectName: "comboConfirm"
                 x: 276
-                y: 272
+                y: 268
                 width: 16
                 height: 16
                 visible: screen.isComboInput
@@ -535,7 +535,7 @@ ModalFrame {
             Image {
                 objectName: "comboCancel"
                 x: 304
-                y: 272
+                y: 268
                 width: 16
                 height: 16
                 visible: screen.isComboInput
@@ -548,12 +548,12 @@ ModalFrame {
             }
 
             // Macros.
-            GroupTitle { host: screen; y: 312; text: screen.keyAssigmentLang[16] }
+            GroupTitle { host: screen; y: 306; text: screen.keyAssigmentLang[16] }
             DropDownList {
                 id: macroDropDown
                 objectName: "macroList"
                 x: 24
-                y: 340
+                y: 334
                 z: 8
                 width: 160
                 currentSelect: -1
@@ -582,7 +582,7 @@ ModalFrame {
             MenuEntry {
                 objectName: "openMacroEditor"
                 x: 200
-                y: 340
+                y: 334
                 width: 107
                 centred: true
                 fontFamily: screen.fontFamily
@@ -601,7 +601,7 @@ ModalFrame {
                     required property int modelData
                     objectName: "macroMode" + modelData
                     x: 24
-                    y: 372 + 24 * modelData
+                    y: 366 + 24 * modelData
                     height: 24
                     textValue: screen.keyAssigmentLang[Choices.runModes[modelData]]
                     fontFamily: screen.fontFamily
@@ -618,67 +618,67 @@ ModalFrame {
             }
 
             // Media keys.
-            GroupTitle { host: screen; y: 464; text: screen.keyAssigmentLang[15] }
+            GroupTitle { host: screen; y: 456; text: screen.keyAssigmentLang[15] }
             ChoiceGrid {
                 id: mediaGrid
                 host: screen
                 objectName: "mediaGrid"
                 x: 24
-                y: 492
+                y: 484
                 z: 7
                 group: Choices.media
                 mdItems: ListModel { id: mediaModel }
             }
 
-            // DPI keys.
-            GroupTitle { host: screen; y: 536; text: screen.keyAssigmentLang[21] }
-            Repeater {
-                model: Choices.dpi.length
-                delegate: ChoiceRadio {
-                    required property int modelData
-                    objectName: "dpiChoice" + modelData
-                    x: 24 + 90 * modelData
-                    y: 564
-                    host: screen
-                    choice: Choices.dpi[modelData]
-                }
-            }
-
             // System functions.
-            GroupTitle { host: screen; y: 608; text: screen.keyAssigmentLang[25] }
+            GroupTitle { host: screen; y: 526; text: screen.keyAssigmentLang[25] }
             ChoiceGrid {
                 id: windowsGrid
                 host: screen
                 objectName: "windowsGrid"
                 x: 24
-                y: 636
+                y: 554
                 z: 6
                 group: Choices.windows
                 mdItems: ListModel { id: windowsModel }
             }
 
             // Editing shortcuts.
-            GroupTitle { host: screen; y: 680; text: screen.keyAssigmentLang[26] }
+            GroupTitle { host: screen; y: 596; text: screen.keyAssigmentLang[26] }
             ChoiceGrid {
                 id: shortcutGrid
                 host: screen
                 objectName: "shortcutGrid"
                 x: 24
-                y: 708
+                y: 624
                 z: 5
                 group: Choices.shortcut
                 mdItems: ListModel { id: shortcutModel }
             }
 
+            // DPI keys.
+            GroupTitle { host: screen; y: 666; text: screen.keyAssigmentLang[21] }
+            Repeater {
+                model: Choices.dpi.length
+                delegate: ChoiceRadio {
+                    required property int modelData
+                    objectName: "dpiChoice" + modelData
+                    x: 24 + 124 * (modelData % 3)
+                    y: 694 + 28 * Math.floor(modelData / 3)
+                    host: screen
+                    choice: Choices.dpi[modelData]
+                }
+            }
+
             // Gun keys, on models with the gun feature.
-            GroupTitle { host: screen; y: 752; text: screen.keyAssigmentLang[52]; visible: screen.isGun }
+            GroupTitle { host: screen; y: 764; text: screen.keyAssigmentLang[52]; visible: screen.isGun }
             Repeater {
                 model: screen.isGun ? Choices.gun.length : 0
                 delegate: ChoiceRadio {
                     required property int modelData
                     objectName: "gunChoice" + modelData
                     x: 24 + 124 * modelData
-                    y: 780
+                    y: 792
                     host: screen
                     choice: Choices.gun[modelData]
                 }
