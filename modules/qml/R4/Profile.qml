@@ -190,11 +190,12 @@ ModalFrame {
         width: profileScreen.width
         height: profileScreen.height - 40
 
+        // The frame of the list, just outside its six rows.
         Rectangle {
-            x: 16
-            y: 16
-            width: 384
-            height: 180
+            x: 15
+            y: 15
+            width: 386
+            height: 182
             color: "transparent"
             border.color: profileScreen.colorGray1
         }

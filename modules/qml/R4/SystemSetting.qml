@@ -20,6 +20,7 @@ ModalFrame {
     property string colorGray3: "#d1d1d1"
     property string colorOrange: "#cf3e00"
     property int fontNormalSize: 12
+    property int fontMinSize: 10
 
     signal closed()
     signal focusRequest()
@@ -104,7 +105,7 @@ ModalFrame {
         readonly property alias slider: track
 
         width: 416
-        height: 72
+        height: 76
 
         // Puts the handle on a stored position without applying anything.
         function place(position) {
@@ -114,7 +115,7 @@ ModalFrame {
 
         Text {
             x: 16
-            y: 12
+            y: 14
             height: 20
             verticalAlignment: Text.AlignVCenter
             text: group.title
@@ -122,9 +123,11 @@ ModalFrame {
             font.family: settings.fontFamily
             font.pixelSize: settings.fontNormalSize
         }
+        // The words get the 24 px beside each end of the track; a longer
+        // word is set smaller rather than run into the frame.
         Text {
-            x: 0
-            width: 28
+            x: 4
+            width: 24
             height: 20
             anchors.verticalCenter: track.verticalCenter
             horizontalAlignment: Text.AlignRight
@@ -133,12 +136,14 @@ ModalFrame {
             color: settings.colorGray3
             font.family: settings.fontFamily
             font.pixelSize: settings.fontNormalSize
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: settings.fontMinSize
         }
         SliderButton {
             id: track
             objectName: "slider"
             x: 32
-            y: 50
+            y: 52
             width: 352
             slide: settings.slide
             colorGray1: settings.colorGray1
@@ -152,7 +157,7 @@ ModalFrame {
         }
         Text {
             x: 388
-            width: 28
+            width: 24
             height: 20
             anchors.verticalCenter: track.verticalCenter
             verticalAlignment: Text.AlignVCenter
@@ -160,6 +165,8 @@ ModalFrame {
             color: settings.colorGray3
             font.family: settings.fontFamily
             font.pixelSize: settings.fontNormalSize
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: settings.fontMinSize
         }
     }
 
@@ -190,11 +197,11 @@ ModalFrame {
 
         Item {
             width: settings.width
-            height: 112
+            height: 116
 
             Text {
                 x: 16
-                y: 12
+                y: 14
                 height: 20
                 verticalAlignment: Text.AlignVCenter
                 text: settings.systemSettingLang[5]
@@ -207,7 +214,7 @@ ModalFrame {
                 id: rowsRadio
                 objectName: "rowsRadio"
                 x: 32
-                y: 44
+                y: 50
                 height: 16
                 index: 0
                 isSelect: true
@@ -257,7 +264,7 @@ ModalFrame {
                 id: screenRadio
                 objectName: "screenRadio"
                 x: 32
-                y: 76
+                y: 82
                 height: 16
                 index: 1
                 textValue: settings.systemSettingLang[7]
