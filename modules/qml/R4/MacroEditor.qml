@@ -953,10 +953,12 @@ ModalFrame {
             width: 240
             height: 80
             color: editor.colorGray0
-            border.color: editor.colorGray1
+            border.color: editor.colorGray2
 
             Rectangle {
-                width: parent.width
+                x: 1
+                y: 1
+                width: parent.width - 2
                 height: 28
                 color: editor.colorBlack
                 Text {
