@@ -44,23 +44,28 @@ Rectangle {
     radius: 2
 
     function init(isSendData, isRecovery) {
+        var offered = dpiCount;
+        var inUse = currentDpiCount;
         if (!isRecovery) {
-            dpiCount = Values.toInt(ui_View.getData("mouse/dpiCount", isRecovery), dpiCount);
-            currentDpiCount = Values.toInt(ui_View.getData("mouse/currentDpiCount", isRecovery), currentDpiCount);
+            offered = Values.toInt(ui_View.getData("mouse/dpiCount", isRecovery), dpiCount);
+            inUse = Values.toInt(ui_View.getData("mouse/currentDpiCount", isRecovery), currentDpiCount);
             minDPI = Values.toInt(ui_View.getGlobalData("mouse/minDPI"), minDPI);
             maxDPI = Values.toInt(ui_View.getGlobalData("mouse/maxDPI"), maxDPI);
             sensorType = String(ui_View.getGlobalData("mouse/sensorType"));
             dpiBase = Math.max(1, Values.toInt(ui_View.getGlobalData("mouse/dpiBase"), dpiBase));
         }
-        var read = ui_View.getDataList("mouse/dpiValueArray", isRecovery);
-        var values = dpiValueArray.slice();
-        for (var i = 0; i < 8 && i < read.length; ++i)
-            values[i] = Values.toInt(read[i], values[i]);
-        dpiValueArray = values;
-        if (dpiCount > 8)
+        // Short lists, text that is no number and values out of range never
+        // reach the sliders or the mouse: each stage is a whole number within
+        // minDPI .. maxDPI, and a missing stage keeps what the screen had.
+        dpiValueArray = Scale.stageValues(ui_View.getDataList("mouse/dpiValueArray", isRecovery),
+                                          dpiValueArray, minDPI, maxDPI);
+        // A device that claims more than eight stages leaves the screen as
+        // it was.
+        if (offered > 8)
             return;
         if (!isRecovery) {
-            currentDpiCount = Values.clamp(currentDpiCount, 1, Math.max(1, dpiCount));
+            dpiCount = offered;
+            currentDpiCount = Scale.stagesInUse(inUse, dpiCount);
             stageCount.currentSelect = currentDpiCount - 1;
             // Entries are only ever removed: the list holds "1" .. dpiCount.
             while (stageEntries.count > Math.max(1, dpiCount))
@@ -145,8 +150,10 @@ Rectangle {
         }
     }
 
-    // The visible sliders spread evenly over the panel.
-    readonly property real columnWidth: (width - 16) / Math.max(1, currentDpiCount)
+    // The visible sliders and their values spread over the panel around its
+    // middle, by the layout table of the stage count (dpiscale.js).
+    readonly property int sliderTop: 44
+    readonly property int sliderLength: 176
 
     Repeater {
         id: sliders
@@ -155,11 +162,14 @@ Rectangle {
             id: stage
             required property int index
             property string dpiValue: "2000"
+            property alias slider: slider
+            readonly property bool isCurrent: index === dpiScreen.currentDPI
+            objectName: "dpiStage" + (index + 1)
             visible: index < dpiScreen.currentDpiCount
-            x: 8 + dpiScreen.columnWidth * index + (dpiScreen.columnWidth - width) / 2
-            y: 44
+            x: Scale.sliderCentre(index, dpiScreen.currentDpiCount, dpiScreen.width) - width / 2
+            y: dpiScreen.sliderTop
             width: 24
-            height: 204
+            height: dpiScreen.sliderLength + 24
 
             // The stored value is shown as it is: the slider's pixel grid is
             // coarser than the DPI step, and a load followed by a save must
@@ -174,16 +184,18 @@ Rectangle {
                                                       dpiScreen.dpiBase));
             }
 
-            // Turned upright: the slider's left end is at the bottom.
+            // Turned upright about its middle: the slider's left end (the
+            // lowest DPI) is at the bottom.
             SliderButton {
                 id: slider
-                width: 176
+                objectName: "dpiSlider" + (stage.index + 1)
+                width: dpiScreen.sliderLength
                 height: 6
                 x: (stage.width - width) / 2
-                y: 176 / 2 - height / 2
+                y: dpiScreen.sliderLength / 2 - height / 2
                 rotation: 270
                 slide: dpiScreen.slide
-                colorS: stage.index === dpiScreen.currentDPI ? dpiScreen.colorOrange : dpiScreen.colorBlue
+                colorS: stage.isCurrent ? dpiScreen.colorOrange : dpiScreen.colorBlue
                 onBtnClick: dpiScreen.focusRequest()
                 onValueChange: (tmpValue) => stage.follow(tmpValue)
                 onValueChangeDelay: (tmpValue) => {
@@ -194,12 +206,15 @@ Rectangle {
 
             Text {
                 objectName: "dpiValue" + (stage.index + 1)
-                y: 184
-                width: stage.width
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: Scale.labelX(stage.index, dpiScreen.currentDpiCount, dpiScreen.width) - stage.x
+                y: dpiScreen.sliderLength + 6
+                width: 24
                 horizontalAlignment: Text.AlignHCenter
+                // Five digits shrink a little to stay inside the label.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
                 text: stage.dpiValue
-                color: stage.index === dpiScreen.currentDPI ? dpiScreen.colorOrange : dpiScreen.fontColor
+                color: stage.isCurrent ? dpiScreen.colorOrange : dpiScreen.fontColor
                 font.family: dpiScreen.fontFamily
                 font.pixelSize: dpiScreen.fontMinSize
             }

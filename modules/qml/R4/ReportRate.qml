@@ -1,5 +1,4 @@
 import QtQuick
-import "../common/values.js" as Values
 import "dpiscale.js" as Scale
 
 // The report-rate panel: stored as the list position, sent to the mouse as
@@ -27,7 +26,9 @@ Rectangle {
     radius: 2
 
     function init(isSendData) {
-        var index = Values.clamp(Values.toInt(ui_View.getData("mouse/reportRate", false), 3), 0, 3);
+        // A stored index outside the list reads as 1000 Hz, the rate any
+        // index other than 0, 1, 2 sends.
+        var index = Scale.rateIndex(ui_View.getData("mouse/reportRate", false));
         rates.currentSelect = index;
         if (isSendData)
             ui_View.mouseSetReportRate(Scale.reportInterval(index));
