@@ -106,10 +106,6 @@ ModalFrame {
         fillGrid(shortcutModel, Choices.shortcut, 12);
     }
 
-    function codes() {
-        return [keyCode0, keyCode1, keyCode2, keyCode3];
-    }
-
     function setFunction(c, text) {
         keyCode0 = c[0] & 0xFF;
         keyCode1 = c[1] & 0xFF;
@@ -141,6 +137,15 @@ ModalFrame {
         var r = keyMatrix.modKeys.get(index);
         disarm();
         setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], r.keyText);
+        present();
+        scroller.contentY = 0;
+        x = (boundsWidth - width) / 2;
+        visible = true;
+    }
+
+    // Puts the function held into the controls that show it: the fire key
+    // with its rate and count, the combination, the macro and its run mode.
+    function present() {
         fireText = keyCode0 === 0x01 ? keyName(keyCode1) : "";
         if (keyCode0 === 0x01) {
             rateText = Choices.handleFor(keyCode2) + 1 + "MS";
@@ -148,11 +153,9 @@ ModalFrame {
         }
         rateSlider.sliderControl.setValue(Choices.handleFor(fireRate));
         comboText = keyCode0 === 0x02 ? keyString : keyAssigmentLang[10];
-        macroMode = keyCode0 === 0x04 ? Math.min(keyCode1, 2) : macroMode;
+        if (keyCode0 === 0x04)
+            macroMode = Math.min(keyCode1, 2);
         macroDropDown.currentSelect = keyCode0 === 0x04 ? macroIndexOf(storedMacroName(keyCode2)) : -1;
-        scroller.contentY = 0;
-        x = (boundsWidth - width) / 2;
-        visible = true;
     }
 
     // ---- Auto-fire --------------------------------------------------------
@@ -304,6 +307,7 @@ ModalFrame {
             return;
         disarm();
         setFunction([d.keyCode0, d.keyCode1, d.keyCode2, d.keyCode3], d.keyText);
+        present();
         keyMatrix.restoreDefault(j);
         keyMatrix.isSave = true;
     }
