@@ -1,6 +1,6 @@
 .pragma library
 
-// The DPI screen's and the report-rate panel's computations (Part 6.2).
+// The DPI screen's and the report-rate panel's computations.
 
 // The DPI sliders are 176 px long with a 12 px handle, so the handle's
 // position runs from 3 to 161: 158 px of travel for the whole DPI range.

@@ -1,6 +1,6 @@
 .pragma library
 
-// The lighting screen's computations (Part 6.3): stored values read safely,
+// The lighting screen's computations: stored values read safely,
 // the rows and start values of each effect, which colour squares show, the
 // colour text, and the hue bar's ring in both directions.
 

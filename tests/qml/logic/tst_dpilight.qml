@@ -3,7 +3,7 @@ import QtTest
 import "qrc:/modules/qml/R4/dpiscale.js" as Scale
 import "qrc:/modules/qml/R4/lighting.js" as Lighting
 
-// The DPI screen's and the lighting screen's computations (Parts 6.2, 6.3),
+// The DPI screen's and the lighting screen's computations,
 // on their own.
 Item {
     TestCase {

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/modules/qml/R4/dpiscale.js" as Scale
 
-// The performance screens (Part 6.2) in the real interface, on the real
+// The performance screens in the real interface, on the real
 // bridge and the virtual mouse: the DPI screen's sliders, stage count and
 // current stage, and the report-rate panel. Assertions are on the labels the
 // user sees, the profile file and the reports the mouse received.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 
-// The lighting screen (Part 6.3) in the real interface, on the real bridge
+// The lighting screen in the real interface, on the real bridge
 // and the virtual mouse: effects and their rows, speed and brightness, the
 // colour squares, the hue bar's markers, typed components, Save and reset.
 Item {
