@@ -172,6 +172,9 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
                 screen->setProperty("visible", false);
             if (QObject *mask = root->findChild<QObject *>(QStringLiteral("mask")))
                 mask->setProperty("visible", false);
+            // The next picture starts with no button selected.
+            if (QObject *mouse = root->findChild<QObject *>(QStringLiteral("mouseMain")))
+                mouse->setProperty("selectKey", -1);
         }
         window.hid().stopReportListener();
     }
