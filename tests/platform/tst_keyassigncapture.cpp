@@ -8,7 +8,7 @@
 #include "device/devicetable.h"
 #include "device/virtualmouse.h"
 #include "keys/capturehook.h"
-#include "tests/bridge/bridgerig.h"
+#include "tests/qml/programwindow.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -27,11 +27,9 @@ private:
     // Clicks the middle of a part of the interface, found by its name.
     void clickPart(const char *name);
 
-    QTemporaryDir folder;
-    QString previousDir;
-    std::unique_ptr<VirtualClock> clock;
-    std::unique_ptr<VirtualMouse> mouse;
-    std::unique_ptr<Widget> window;
+    std::unique_ptr<ProgramWindow> program;
+    VirtualMouse *mouse = nullptr;
+    Widget *window = nullptr;
     myQQuickView *view = nullptr;
     QQuickItem *root = nullptr;
 };
@@ -39,40 +37,18 @@ private:
 void TestKeyAssignCapture::init()
 {
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run this test under xvfb-run");
-    QVERIFY(folder.isValid());
-    for (const char *sub : {"setting", "i18n"}) {
-        BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/") + QLatin1String(sub),
-                            folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
-    }
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(folder.path());
     // The shipped model: the Q718, family 560 with the gun feature.
-    QSettings config(folder.filePath("modules/setting/apConfig.bin"), QSettings::IniFormat);
-    clock = std::make_unique<VirtualClock>();
-    mouse = std::make_unique<VirtualMouse>(readDeviceTable(config).value(0), clock.get());
-    mouse->setFamily(VirtualMouse::Family::F560);
-
-    window = std::make_unique<Widget>();
-    window->hid().setBackend(mouse.get());
-    window->hid().setClock(clock.get());
-    view = window->findChild<myQQuickView *>(QStringLiteral("ui_View"));
-    QVERIFY(view);
-    window->show();
-    window->checkDevice();
-    QVERIFY(window->isConnected());
-    root = view->rootObject();
-    QTRY_VERIFY_WITH_TIMEOUT(root->property("mainScreenUp").toBool(), 5000);
-    QTRY_VERIFY(view->isEnabled());
+    program = std::make_unique<ProgramWindow>();
+    QVERIFY(program->start());
+    mouse = program->mouse.get();
+    window = program->window.get();
+    view = program->view;
+    root = program->root;
 }
 
 void TestKeyAssignCapture::cleanup()
 {
-    if (window)
-        window->hid().stopReportListener();
-    window.reset();
-    mouse.reset();
-    clock.reset();
-    QDir::setCurrent(previousDir);
+    program.reset();
 }
 
 void TestKeyAssignCapture::clickPart(const char *name)
@@ -87,7 +63,7 @@ void TestKeyAssignCapture::typedCombinationReachesMouse()
 {
     CaptureHook capture;
     QVERIFY(capture.initialise(false));
-    capture.setKeyboardCallback(forwardCapturedKey, window.get());
+    capture.setKeyboardCallback(forwardCapturedKey, window);
 
     QObject *assign = root->findChild<QObject *>(QStringLiteral("keyAssigmentMain"));
     QVERIFY(assign);
@@ -98,7 +74,8 @@ void TestKeyAssignCapture::typedCombinationReachesMouse()
     clickPart("comboBox");
     QTRY_VERIFY(assign->property("isComboInput").toBool());
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+shift+k")});
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("key"), QStringLiteral("ctrl+shift+k")});
     QVERIFY2(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0, "xdotool key ctrl+shift+k");
     QTRY_COMPARE(assign->property("comboText").toString(), QStringLiteral("LCtrl + LShift + K"));
 

@@ -8,7 +8,7 @@
 #include "device/devicetable.h"
 #include "device/virtualmouse.h"
 #include "keys/capturehook.h"
-#include "tests/bridge/bridgerig.h"
+#include "tests/qml/programwindow.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -37,39 +37,18 @@ void TestMacroRecording::recordFromKeyboardAndMouse()
 {
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run this test under xvfb-run");
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    for (const char *sub : {"setting", "i18n", "gun"}) {
-        BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/") + QLatin1String(sub),
-                            folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
-    }
+    ProgramWindow program;
     {
         // Button 4 (position 3) of the profile in use plays the macro that
         // is about to be recorded.
-        QSettings profile(folder.filePath("modules/setting/p1.bin"), QSettings::IniFormat);
+        QSettings profile(program.filePath("modules/setting/p1.bin"), QSettings::IniFormat);
         profile.setValue("mouseKeyMatrix/3", QStringList{"4", "0", "3", "0"});
         profile.setValue("mouseMacroKey/3", "Macro_0");
     }
-    const QString previousDir = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    auto restoreDir = qScopeGuard([&] { QDir::setCurrent(previousDir); });
-
-    QSettings config(folder.filePath("modules/setting/apConfig.bin"), QSettings::IniFormat);
-    VirtualClock clock;
-    VirtualMouse mouse(readDeviceTable(config).value(0), &clock);
-    mouse.setFamily(VirtualMouse::Family::F560);
-
-    Widget window;
-    window.hid().setBackend(&mouse);
-    window.hid().setClock(&clock);
-    auto stopListener = qScopeGuard([&] { window.hid().stopReportListener(); });
-    auto *view = window.findChild<myQQuickView *>(QStringLiteral("ui_View"));
-    QVERIFY(view);
-    window.show();
-    window.checkDevice();
-    QVERIFY(window.isConnected());
-    QTRY_VERIFY_WITH_TIMEOUT(view->rootObject()->property("mainScreenUp").toBool(), 5000);
-    QTRY_VERIFY(view->isEnabled());
+    QVERIFY(program.start());
+    Widget &window = *program.window;
+    VirtualMouse &mouse = *program.mouse;
+    myQQuickView *view = program.view;
 
     CaptureHook capture;
     QVERIFY(capture.initialise(false));
@@ -85,7 +64,8 @@ void TestMacroRecording::recordFromKeyboardAndMouse()
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(140, 398));
     QTRY_VERIFY(editor->property("visible").toBool());
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(192 + 16 + 32, 136 + 376 + 12));
-    QTRY_COMPARE(editor->property("macroNumber_lv").value<QObject *>()->property("currentIndex").toInt(), 0);
+    QTRY_COMPARE(
+        editor->property("macroNumber_lv").value<QObject *>()->property("currentIndex").toInt(), 0);
     const QPoint record(192 + 200 + 50, 136 + 376 + 12);
     QTest::mouseClick(view, Qt::LeftButton, {}, record);
     QVERIFY(editor->property("isInputting").toBool());
@@ -93,8 +73,8 @@ void TestMacroRecording::recordFromKeyboardAndMouse()
     // Shift+1 pressed and released in that order, as a person types it.
     for (const QString &command :
          {QStringLiteral("key a"), QStringLiteral("key b"), QStringLiteral("keydown shift"),
-          QStringLiteral("key 1"), QStringLiteral("keyup shift"), QStringLiteral("mousemove 600 300"),
-          QStringLiteral("click 1")}) {
+          QStringLiteral("key 1"), QStringLiteral("keyup shift"),
+          QStringLiteral("mousemove 600 300"), QStringLiteral("click 1")}) {
         QVERIFY2(xdotool(command), qPrintable("xdotool " + command));
     }
     QObject *actions = view->rootObject()->findChild<QObject *>(QStringLiteral("actionList"));
@@ -106,13 +86,14 @@ void TestMacroRecording::recordFromKeyboardAndMouse()
     QTest::mouseClick(view, Qt::LeftButton, {}, record);
     QVERIFY(!editor->property("isInputting").toBool());
 
-    QSettings stored(folder.filePath("modules/macro/Macro_0.bin"), QSettings::IniFormat);
+    QSettings stored(program.filePath("modules/macro/Macro_0.bin"), QSettings::IniFormat);
     QCOMPARE(stored.value("config/total").toInt(), 8);
     QCOMPARE(stored.value("config/repeat").toInt(), 1);
     QStringList texts;
     for (int i = 0; i < 8; ++i)
         texts << stored.value(QStringLiteral("macro/%1").arg(i)).toString();
-    QCOMPARE(texts, QStringList({"1,A", "2,A", "1,B", "2,B", "1,LShift", "1,1", "2,1", "2,LShift"}));
+    QCOMPARE(texts,
+             QStringList({"1,A", "2,A", "1,B", "2,B", "1,LShift", "1,1", "2,1", "2,LShift"}));
 
     // Macro slot 4 (button position 3): the repeat count, one pair per
     // action with T 1 (0x81 for a release), the end marker, zeros.

@@ -1,11 +1,5 @@
-#include "app/widget.h"
-#include "bridge/myqquickview.h"
-#include "device/clock.h"
-#include "device/devicetable.h"
-#include "device/virtualmouse.h"
-#include "tests/bridge/bridgerig.h"
+#include "tests/qml/programwindow.h"
 
-#include <QQuickItem>
 #include <QtTest>
 
 // The whole program window with the real interface on the virtual mouse,
@@ -22,51 +16,25 @@ private Q_SLOTS:
     void factoryResetFromButtons();
 
 private:
-    QTemporaryDir folder;
-    QString previousDir;
-    std::unique_ptr<VirtualClock> clock;
-    std::unique_ptr<VirtualMouse> mouse;
-    std::unique_ptr<Widget> window;
+    std::unique_ptr<ProgramWindow> program;
+    Widget *window = nullptr;
+    VirtualMouse *mouse = nullptr;
     myQQuickView *view = nullptr;
 };
 
 void TestMainWindow::init()
 {
-    QVERIFY(folder.isValid());
-    for (const char *sub : {"setting", "i18n"}) {
-        BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/") + QLatin1String(sub),
-                            folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
-    }
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    QSettings config(folder.filePath("modules/setting/apConfig.bin"), QSettings::IniFormat);
-    clock = std::make_unique<VirtualClock>();
-    mouse = std::make_unique<VirtualMouse>(readDeviceTable(config).value(0), clock.get());
-    mouse->setFamily(VirtualMouse::Family::F560);
-
-    window = std::make_unique<Widget>();
-    window->hid().setBackend(mouse.get());
-    window->hid().setClock(clock.get());
-    view = window->findChild<myQQuickView *>(QStringLiteral("ui_View"));
-    QVERIFY(view);
-    window->show();
+    program = std::make_unique<ProgramWindow>();
+    QVERIFY(program->start());
+    window = program->window.get();
+    mouse = program->mouse.get();
+    view = program->view;
     window->move(100, 80);
-    window->checkDevice();
-    QVERIFY(window->isConnected());
-    // initUI runs queued; the main screen is up once the start-up picture
-    // has made way for it.
-    QTRY_VERIFY_WITH_TIMEOUT(view->rootObject()->property("mainScreenUp").toBool(), 5000);
-    QTRY_VERIFY(view->isEnabled());
 }
 
 void TestMainWindow::cleanup()
 {
-    if (window)
-        window->hid().stopReportListener();
-    window.reset();
-    mouse.reset();
-    clock.reset();
-    QDir::setCurrent(previousDir);
+    program.reset();
 }
 
 void TestMainWindow::titleBarButtons()
