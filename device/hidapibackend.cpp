@@ -2,6 +2,11 @@
 
 #include <hidapi.h>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace {
 hid_device *dev(HidHandle *h)
 {
@@ -45,6 +50,36 @@ QList<HidInterfaceInfo> HidapiBackend::enumerate(quint16 vendorId, quint16 produ
 HidHandle *HidapiBackend::open(const QByteArray &path)
 {
     return reinterpret_cast<HidHandle *>(hid_open_path(path.constData()));
+}
+
+HidOpenFailure HidapiBackend::openFailure(const QByteArray &path)
+{
+#ifdef Q_OS_LINUX
+    // hidapi opens the node with open(path, O_RDWR), but its errno is lost by
+    // the time hid_open_path() returns (it builds its error text first), and
+    // that text is translated by the locale. So the kernel is asked the same
+    // question again: access() applies the same permission bits and ACLs
+    // (which is how udev's "uaccess" grants the seat's user the device) and
+    // has no effect on the device. Its real ids are our effective ones: the
+    // program is never set-user-id.
+    if (::access(path.constData(), R_OK | W_OK) == 0)
+        return HidOpenFailure::Unknown;
+    switch (errno) {
+    case EACCES:
+    case EPERM:
+        return HidOpenFailure::PermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+    case ENXIO:
+        return HidOpenFailure::Gone;
+    default:
+        return HidOpenFailure::Unknown;
+    }
+#else
+    Q_UNUSED(path);
+    return HidOpenFailure::Unknown;
+#endif
 }
 
 int HidapiBackend::setNonBlocking(HidHandle *h, bool nonBlocking)

@@ -14,6 +14,9 @@ public:
 
     QList<HidInterfaceInfo> enumerate(quint16 vendorId, quint16 productId) override;
     HidHandle *open(const QByteArray &path) override;
+    // On Linux the paths are hidraw nodes (/dev/hidrawN): asks the kernel
+    // whether this process may read and write the node. Unknown elsewhere.
+    HidOpenFailure openFailure(const QByteArray &path) override;
     int setNonBlocking(HidHandle *h, bool nonBlocking) override;
     int sendFeatureReport(HidHandle *h, const uchar *data, int length) override;
     int getFeatureReport(HidHandle *h, uchar *data, int length) override;

@@ -19,6 +19,14 @@ struct HidInterfaceInfo
     quint16 usage = 0;
 };
 
+// Why open() gave no handle, as far as the backend can tell.
+enum class HidOpenFailure
+{
+    Unknown,          // no cause known (or the path opens now: worth another try)
+    Gone,             // the path no longer exists: the device was removed
+    PermissionDenied, // the device is there, but this user may not open it
+};
+
 // The small HID API the device link is written against. Its contract is the
 // one of hidapi:
 //  - Buffers of feature and output reports carry the report id in byte 0
@@ -38,6 +46,10 @@ public:
     virtual QList<HidInterfaceInfo> enumerate(quint16 vendorId, quint16 productId) = 0;
     // nullptr when the path cannot be opened.
     virtual HidHandle *open(const QByteArray &path) = 0;
+    // Why open() of this path fails, asked after it did. The answer comes
+    // from looking again, not from state kept since the failed call, so it
+    // may be asked from any thread. Backends that cannot tell keep this one.
+    virtual HidOpenFailure openFailure(const QByteArray &path);
     // 0 on success, -1 on failure.
     virtual int setNonBlocking(HidHandle *h, bool nonBlocking) = 0;
     virtual int sendFeatureReport(HidHandle *h, const uchar *data, int length) = 0;

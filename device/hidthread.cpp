@@ -42,6 +42,7 @@ void Hid_Thread::loadDeviceTable(QSettings &config)
 
 int Hid_Thread::findAnsweringDevice()
 {
+    m_accessDenied.clear();
     for (int j = 0; j < m_deviceTable.size(); ++j) {
         if (m_deviceTable.at(j).path.isEmpty())
             continue;

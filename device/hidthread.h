@@ -66,6 +66,10 @@ public:
     // Index of the first entry with a command path that passes the link
     // check, or -1.
     int findAnsweringDevice();
+    // The entries (with their command path) whose command interface could
+    // not be opened for lack of permission since the last
+    // findAnsweringDevice() began: attached, but out of this user's reach.
+    const QList<DeviceEntry> &accessDenied() const { return m_accessDenied; }
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index) { m_currentIndex = index; }
 
@@ -222,6 +226,7 @@ private:
     HidBackend *m_backend;
     Clock *m_clock;
     QList<DeviceEntry> m_deviceTable;
+    QList<DeviceEntry> m_accessDenied;
     int m_currentIndex = 1;
     HidHandle *m_commandHandle = nullptr;
     HidHandle *m_listenerHandle = nullptr;

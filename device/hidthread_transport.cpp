@@ -55,8 +55,18 @@ HidHandle *Hid_Thread::openPath(int index, bool event)
         m_backend->close(handle);
         handle = nullptr;
     }
-    HidHandle *h = m_backend->open(path.toLocal8Bit());
+    const QByteArray nativePath = path.toLocal8Bit();
+    HidHandle *h = m_backend->open(nativePath);
     if (!h) {
+        // A device that is there but may not be opened is told apart from a
+        // missing one, so that the user learns what to fix.
+        if (!event && m_backend->openFailure(nativePath) == HidOpenFailure::PermissionDenied) {
+            qDebug().noquote() << QStringLiteral("Cannot open %1 (device %2:%3): permission denied")
+                                      .arg(path)
+                                      .arg(e.vid, 4, 16, QLatin1Char('0'))
+                                      .arg(e.pid, 4, 16, QLatin1Char('0'));
+            m_accessDenied.append(e);
+        }
         // The device counts as gone until the next check finds it again.
         path.clear();
         return nullptr;

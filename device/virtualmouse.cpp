@@ -140,7 +140,7 @@ QList<HidInterfaceInfo> VirtualMouse::enumerate(quint16 vendorId, quint16 produc
 HidHandle *VirtualMouse::open(const QByteArray &path)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_plugged || m_fault == Fault::RefuseOpen)
+    if (!m_plugged || m_fault == Fault::RefuseOpen || m_fault == Fault::DenyAccess)
         return nullptr;
     if (path != commandPath() && path != eventPath())
         return nullptr;
@@ -148,6 +148,15 @@ HidHandle *VirtualMouse::open(const QByteArray &path)
     h->event = path == eventPath();
     m_handles.append(h);
     return reinterpret_cast<HidHandle *>(h);
+}
+
+HidOpenFailure VirtualMouse::openFailure(const QByteArray &path)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_plugged || (path != commandPath() && path != eventPath()))
+        return HidOpenFailure::Gone;
+    return m_fault == Fault::DenyAccess ? HidOpenFailure::PermissionDenied
+                                        : HidOpenFailure::Unknown;
 }
 
 VirtualMouse::Handle *VirtualMouse::handle(HidHandle *h) const

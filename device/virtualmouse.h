@@ -46,6 +46,7 @@ public:
         ShortRead,      // input reports of the read stage come back half long
         ReadNeverComes, // the read stage gets nothing (time-out)
         FailWrite,      // output reports of a data stage fail (-1)
+        DenyAccess,     // as RefuseOpen, for lack of permission (no udev rule)
     };
 
     enum class Family
@@ -136,6 +137,7 @@ public:
     // HidBackend
     QList<HidInterfaceInfo> enumerate(quint16 vendorId, quint16 productId) override;
     HidHandle *open(const QByteArray &path) override;
+    HidOpenFailure openFailure(const QByteArray &path) override;
     int setNonBlocking(HidHandle *h, bool nonBlocking) override;
     int sendFeatureReport(HidHandle *h, const uchar *data, int length) override;
     int getFeatureReport(HidHandle *h, uchar *data, int length) override;

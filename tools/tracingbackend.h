@@ -18,6 +18,10 @@ public:
         return m_inner->enumerate(vendorId, productId);
     }
     HidHandle *open(const QByteArray &path) override { return m_inner->open(path); }
+    HidOpenFailure openFailure(const QByteArray &path) override
+    {
+        return m_inner->openFailure(path);
+    }
     int setNonBlocking(HidHandle *h, bool nonBlocking) override
     {
         return m_inner->setNonBlocking(h, nonBlocking);

@@ -36,6 +36,14 @@ public:
         }
         return nullptr;
     }
+    HidOpenFailure openFailure(const QByteArray &path) override
+    {
+        for (VirtualMouse *m : m_mice) {
+            if (path == m->commandPath() || path == m->eventPath())
+                return m->openFailure(path);
+        }
+        return HidOpenFailure::Gone;
+    }
     int setNonBlocking(HidHandle *h, bool nonBlocking) override
     {
         VirtualMouse *m = m_owner.value(h);

@@ -261,6 +261,8 @@ void TestDeviceTable::firstAnsweringEntryConnects_data()
     QTest::newRow("first uses another secrecy code") << none << "112233" << 1 << 2;
     QTest::newRow("first refuses to open")
         << int(VirtualMouse::Fault::RefuseOpen) << "731904" << 1 << 0;
+    QTest::newRow("first may not be opened by this user")
+        << int(VirtualMouse::Fault::DenyAccess) << "731904" << 1 << 0;
 }
 
 void TestDeviceTable::firstAnsweringEntryConnects()
@@ -295,8 +297,18 @@ void TestDeviceTable::firstAnsweringEntryConnects()
 
     QCOMPARE(hid.findAnsweringDevice(), connected);
     // A command interface that cannot be opened counts as gone.
-    QCOMPARE(hid.deviceTable().at(0).path.isEmpty(),
-             firstFault == int(VirtualMouse::Fault::RefuseOpen));
+    const bool notOpened = firstFault == int(VirtualMouse::Fault::RefuseOpen) ||
+                           firstFault == int(VirtualMouse::Fault::DenyAccess);
+    QCOMPARE(hid.deviceTable().at(0).path.isEmpty(), notOpened);
+    // Only a missing permission is kept for the user to hear about, with the
+    // path that was refused.
+    if (firstFault == int(VirtualMouse::Fault::DenyAccess)) {
+        QCOMPARE(hid.accessDenied().size(), 1);
+        QCOMPARE(hid.accessDenied().first().pid, quint16(0x0002));
+        QCOMPARE(hid.accessDenied().first().path, QString::fromLatin1(a.commandPath()));
+    } else {
+        QVERIFY(hid.accessDenied().isEmpty());
+    }
     QCOMPARE(hid.currentIndex(), connected);
     QCOMPARE(a.trace().lines().size(), firstExchanges);
     // The search stops at the first device that answers.
