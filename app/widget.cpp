@@ -1,5 +1,6 @@
 #include "app/widget.h"
 
+#include "app/accessdenied.h"
 #include "app/uicontroler.h"
 #include "app/userevent.h"
 #include "bridge/myqquickview.h"
@@ -87,9 +88,7 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
             QMetaObject::invokeMethod(v, "setCurrentDPI", Q_ARG(int, stage));
     });
     connect(&m_hid, &Hid_Thread::trayMessage, this,
-            [this](const QString &title, const QString &text) {
-                m_trayIcon->showMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
-            });
+            [this](const QString &title, const QString &text) { showBalloon(title, text); });
     connect(&m_hid, &Hid_Thread::deviceRemoved, this, [this] {
         setViewEnabled(false);
         // The connection is broken even if the device comes back at the same
@@ -223,6 +222,7 @@ void Widget::checkDevice()
     m_hid.loadDeviceTable(config);
     const int index = m_hid.findAnsweringDevice();
     if (index < 0) {
+        reportAccessDenied();
         disconnectDevice();
         return;
     }
@@ -239,14 +239,33 @@ void Widget::checkDevice()
     connectDevice(index);
 }
 
+void Widget::reportAccessDenied()
+{
+    // Nothing to open is not the same as nothing allowed to open: the user
+    // must learn that the mouse is there and what gives access to it. The
+    // next device change (udev applying the rule) brings the next check.
+    if (m_hid.accessDenied().isEmpty())
+        return;
+    const AccessDeniedNotice notice =
+        accessDeniedNotice(m_hid.accessDenied(), QCoreApplication::applicationFilePath());
+    qDebug().noquote() << notice.detail;
+    showBalloon(notice.title, notice.balloon, QSystemTrayIcon::Warning);
+}
+
+void Widget::showBalloon(const QString &title, const QString &text,
+                         QSystemTrayIcon::MessageIcon icon)
+{
+    m_trayIcon->showMessage(title, text, icon, kBalloonMs);
+    Q_EMIT balloonShown(title, text);
+}
+
 void Widget::connectDevice(int index)
 {
     qDebug("Device Connect");
     m_connectedPath = m_hid.deviceTable().at(index).path;
     m_hid.clearHidBusy();
     m_connected = true;
-    m_trayIcon->showMessage(QStringLiteral("Info"), QStringLiteral("Detect Device"),
-                            QSystemTrayIcon::Information, kBalloonMs);
+    showBalloon(QStringLiteral("Info"), QStringLiteral("Detect Device"));
     m_hid.startReportListener(static_cast<uint>(index));
     readDeviceProfiles();
     setViewEnabled(true);

@@ -40,6 +40,10 @@ public:
     // (queued), QML run() when the posted UserEvent arrives.
     void startUI();
 
+Q_SIGNALS:
+    // A tray balloon was shown with this title and text.
+    void balloonShown(const QString &title, const QString &text);
+
 public Q_SLOTS:
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void checkDevice();
@@ -62,6 +66,10 @@ private:
     void disconnectDevice();
     void readDeviceProfiles();
     void setViewEnabled(bool enabled);
+    void showBalloon(const QString &title, const QString &text,
+                     QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information);
+    // Says so when the check found a mouse that this user may not open.
+    void reportAccessDenied();
 
     QTimer m_pollTimer;
     Ui_Controler *m_controller = nullptr;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -109,6 +110,9 @@ private Q_SLOTS:
     void quitEndsTheLoopWithZero();
     void noCheckWhileListening();
     void removalThenNextChangeHides();
+    void openFailureAtDetection_data();
+    void openFailureAtDetection();
+    void accessGrantedThenNextChangeConnects();
 };
 
 void TestWidget::trayIconAndMenu()
@@ -412,6 +416,79 @@ void TestWidget::removalThenNextChangeHides()
     QVERIFY(checks.wait(5000));
     QVERIFY(!f.window.isConnected());
     QVERIFY(!f.window.isVisible());
+}
+
+void TestWidget::openFailureAtDetection_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("told"); // the missing permission is said
+
+    QTest::newRow("permission denied") << int(VirtualMouse::Fault::DenyAccess) << true;
+    // Any other failure to open looks like no mouse, as before.
+    QTest::newRow("open fails otherwise") << int(VirtualMouse::Fault::RefuseOpen) << false;
+}
+
+void TestWidget::openFailureAtDetection()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, told);
+
+    Fixture f;
+    f.mouse.setFault(VirtualMouse::Fault(fault));
+    f.window.show();
+    QSignalSpy balloons(&f.window, &Widget::balloonShown);
+    const QString install = QCoreApplication::applicationFilePath() +
+                            " --print-udev-rules | sudo tee /etc/udev/rules.d/70-q718-config.rules";
+    const QString apply = "sudo udevadm control --reload && sudo udevadm trigger";
+    if (told) {
+        QTest::ignoreMessage(QtDebugMsg, "Cannot open virtual:1209:0002:cmd (device 1209:0002): "
+                                         "permission denied");
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression(
+                            "^The mouse is connected \\(USB 1209:0002 at virtual:1209:0002:cmd\\), "
+                            "but this user may not open it: permission denied\\.\n.*\n    " +
+                            QRegularExpression::escape(install) + "\n    " +
+                            QRegularExpression::escape(apply) + "\n"));
+    }
+    QTest::ignoreMessage(QtDebugMsg, "Device DisConnect");
+    f.window.checkDevice();
+
+    QVERIFY(!f.window.isConnected());
+    QVERIFY(!f.window.isVisible());
+    QVERIFY(f.mouse.trace().lines().isEmpty());
+    QCOMPARE(balloons.count(), told ? 1 : 0);
+    if (told) {
+        QCOMPARE(balloons.at(0).at(0).toString(), QStringLiteral("Mouse found, but no access"));
+        const QString text = balloons.at(0).at(1).toString();
+        QVERIFY2(text.contains("permission denied") && text.contains(install) &&
+                     text.contains(apply),
+                 qPrintable(text));
+    }
+}
+
+void TestWidget::accessGrantedThenNextChangeConnects()
+{
+    Fixture f;
+    f.mouse.setFault(VirtualMouse::Fault::DenyAccess);
+    QSignalSpy balloons(&f.window, &Widget::balloonShown);
+    QTest::ignoreMessage(QtDebugMsg, "Device DisConnect");
+    f.window.checkDevice();
+    QCOMPARE(balloons.count(), 1);
+
+    // Installing the rule makes udev report the device changed; the check
+    // it brings now opens the mouse.
+    f.mouse.setFault(VirtualMouse::Fault::None);
+    f.notifier->notify();
+    QVERIFY(f.window.pollTimer().isActive());
+    auto &timer = const_cast<QTimer &>(f.window.pollTimer());
+    QSignalSpy checks(&timer, &QTimer::timeout);
+    QTest::ignoreMessage(QtDebugMsg, "Device Connect");
+    QVERIFY(checks.wait(5000));
+    QVERIFY(f.window.isConnected());
+    QCOMPARE(balloons.count(), 2);
+    QCOMPARE(balloons.at(1).at(1).toString(), QStringLiteral("Detect Device"));
+    QVERIFY(f.window.hid().accessDenied().isEmpty());
+    f.window.hid().stopReportListener();
 }
 
 QTEST_MAIN(TestWidget)
