@@ -1,11 +1,15 @@
 #include "app/uicontroler.h"
 
+#include "app/windowmove.h"
+
 #include "bridge/myqquickview.h"
 #include "device/hidthread.h"
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 // Relative path on purpose: the engine resolves it to the compiled-in
@@ -27,7 +31,11 @@ void Ui_Controler::setInterfaceSource(const QUrl &source)
     currentInterfaceSource() = source;
 }
 
-Ui_Controler::Ui_Controler(QObject *parent) : QObject(parent) {}
+Ui_Controler::Ui_Controler(QObject *parent) : QObject(parent)
+{
+    if (prefersSystemMove(QGuiApplication::platformName()))
+        systemMove = [](QWindow *w) { return w->startSystemMove(); };
+}
 
 void Ui_Controler::setupWindow(QWidget *w, Hid_Thread *device)
 {
@@ -70,15 +78,34 @@ void Ui_Controler::onClose()
         window->setVisible(false);
 }
 
+void Ui_Controler::onDragPressed()
+{
+    dragPressed = true;
+    systemMoving = false;
+}
+
+bool Ui_Controler::dragTakenOver()
+{
+    // Asked while the button that started the drag is still down: the
+    // compositor ties the move to that press. Where it refuses (no such
+    // move there) the program moves the window itself.
+    if (dragPressed) {
+        dragPressed = false;
+        QWindow *handle = window ? window->windowHandle() : nullptr;
+        systemMoving = handle && systemMove && systemMove(handle);
+    }
+    return systemMoving;
+}
+
 void Ui_Controler::onXChanged(int dx)
 {
-    if (window)
+    if (window && dx != 0 && !dragTakenOver())
         window->move(window->x() + dx, window->y());
 }
 
 void Ui_Controler::onYChanged(int dy)
 {
-    if (window)
+    if (window && dy != 0 && !dragTakenOver())
         window->move(window->x(), window->y() + dy);
 }
 

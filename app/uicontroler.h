@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
+
 class Hid_Thread;
 class QWidget;
+class QWindow;
 class myQQuickView;
 
 // Turns the main window into a frameless, translucent canvas for the QML
@@ -36,15 +39,33 @@ public:
     QWidget *mainWindow() const { return window; }
     myQQuickView *quickView() const { return view; }
 
+    // Starts the window system's interactive move of the window; true when
+    // the window system took the drag over. Set from the platform's name
+    // (QWindow::startSystemMove() on Wayland, none elsewhere); tests put a
+    // stand-in. A null one leaves every drag to onXChanged()/onYChanged().
+    using SystemMove = std::function<bool(QWindow *)>;
+    void setSystemMove(SystemMove move) { systemMove = std::move(move); }
+
 public Q_SLOTS:
     void onMinimize();
     void onClose();
+    // The background was pressed: a drag of the window may follow. Where the
+    // window system moves windows itself, the drag is handed to it at its
+    // first offset, and its offsets are then ignored; a press that does not
+    // move starts nothing.
+    void onDragPressed();
     void onXChanged(int dx);
     void onYChanged(int dy);
     void setBusy(int busyTime);
     void setBusy();
 
 private:
+    // True when the window system has the drag (asked at its first offset).
+    bool dragTakenOver();
+
     QPointer<QWidget> window;
     myQQuickView *view = nullptr;
+    SystemMove systemMove;
+    bool dragPressed = false;  // pressed, no offset yet
+    bool systemMoving = false; // the window system moves the window
 };

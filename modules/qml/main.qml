@@ -365,6 +365,7 @@ Item {
     function dragPressed(mouse) {
         dragArea.pressX = mouse.x;
         dragArea.pressY = mouse.y;
+        ui_Ctl.onDragPressed();
     }
 
     function dragMoved(mouse, pressX, pressY) {
@@ -678,6 +679,7 @@ Item {
                 root.modalFocus();
                 pressX = mouse.x;
                 pressY = mouse.y;
+                ui_Ctl.onDragPressed();
             }
             onPositionChanged: (mouse) => {
                 if (pressed)

@@ -1,4 +1,5 @@
 #include "app/uicontroler.h"
+#include "app/windowmove.h"
 #include "bridge/myqquickview.h"
 #include "device/hidthread.h"
 #include "tests/bridge/settingsdir.h"
@@ -15,6 +16,10 @@ private Q_SLOTS:
     void setupWindow_data();
     void setupWindow();
     void dragMovesWindow();
+    void systemMoveByPlatform_data();
+    void systemMoveByPlatform();
+    void dragHandsOverToSystemMove_data();
+    void dragHandsOverToSystemMove();
     void closeHidesAndMinimize();
     void setBusyCallsProtectDirectly_data();
     void setBusyCallsProtectDirectly();
@@ -92,6 +97,76 @@ void TestUiControler::dragMovesWindow()
     controller.onXChanged(30);
     controller.onYChanged(-10);
     QCOMPARE(window.pos(), QPoint(230, 140));
+}
+
+void TestUiControler::systemMoveByPlatform_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("systemMove");
+
+    QTest::newRow("Wayland") << "wayland" << true;
+    QTest::newRow("Wayland, EGL variant") << "wayland-egl" << true;
+    QTest::newRow("X11") << "xcb" << false;
+    QTest::newRow("offscreen") << "offscreen" << false;
+    QTest::newRow("no platform") << "" << false;
+    QTest::newRow("XWayland is X11 to the program") << "xcb-wayland" << false;
+}
+
+void TestUiControler::systemMoveByPlatform()
+{
+    QFETCH(QString, platform);
+    QTEST(prefersSystemMove(platform), "systemMove");
+}
+
+void TestUiControler::dragHandsOverToSystemMove_data()
+{
+    QTest::addColumn<int>("systemMove"); // -1 none, 0 refused, 1 taken over
+    QTest::addColumn<QPoint>("moved");
+
+    QTest::newRow("X11 and offscreen: no system move") << -1 << QPoint(30, -10);
+    QTest::newRow("compositor takes the drag over") << 1 << QPoint(0, 0);
+    // A compositor without the interactive move: the program moves the
+    // window, as it can on such a system.
+    QTest::newRow("compositor refuses") << 0 << QPoint(30, -10);
+}
+
+void TestUiControler::dragHandsOverToSystemMove()
+{
+    QFETCH(int, systemMove);
+    QFETCH(QPoint, moved);
+
+    SettingsDir dir;
+    QWidget window;
+    Ui_Controler controller;
+    controller.setupWindow(&window);
+    window.winId(); // the QWindow a system move is asked for
+    QVERIFY(window.windowHandle());
+    window.move(200, 150);
+    const QPoint start = window.pos();
+
+    QList<QWindow *> asked;
+    bool takes = systemMove == 1;
+    if (systemMove >= 0) {
+        controller.setSystemMove([&](QWindow *w) {
+            asked << w;
+            return takes;
+        });
+    }
+    // A press alone (a click) starts nothing; the drag's first offset does.
+    controller.onDragPressed();
+    QCOMPARE(asked, QList<QWindow *>{});
+    controller.onXChanged(30);
+    controller.onYChanged(-10);
+    QCOMPARE(window.pos(), start + moved);
+    QCOMPARE(asked, systemMove >= 0 ? QList<QWindow *>{window.windowHandle()} : QList<QWindow *>{});
+
+    // The next drag asks again; when the compositor does not take it, the
+    // program moves the window, whatever became of the drag before.
+    takes = false;
+    controller.onDragPressed();
+    controller.onXChanged(5);
+    QCOMPARE(window.pos(), start + moved + QPoint(5, 0));
+    QCOMPARE(asked.size(), systemMove >= 0 ? 2 : 0);
 }
 
 void TestUiControler::closeHidesAndMinimize()

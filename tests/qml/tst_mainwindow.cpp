@@ -1,4 +1,7 @@
+#include "app/uicontroler.h"
 #include "tests/qml/programwindow.h"
+
+#include <QQmlContext>
 
 #include <QtTest>
 
@@ -13,6 +16,7 @@ private Q_SLOTS:
     void cleanup();
     void titleBarButtons();
     void draggingMovesWindow();
+    void draggingHandsOverToSystemMove();
     void factoryResetFromButtons();
 
 private:
@@ -55,6 +59,29 @@ void TestMainWindow::draggingMovesWindow()
     QTest::mouseMove(view, QPoint(340, 610));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(340, 610));
     QTRY_COMPARE(window->pos(), start + QPoint(40, 30));
+}
+
+void TestMainWindow::draggingHandsOverToSystemMove()
+{
+    // As on Wayland: dragging the background hands the drag to the
+    // compositor once, and the program places nothing itself.
+    auto *controller = qobject_cast<Ui_Controler *>(
+        view->rootContext()->contextProperty(QStringLiteral("ui_Ctl")).value<QObject *>());
+    QVERIFY(controller);
+    QList<QWindow *> asked;
+    controller->setSystemMove([&](QWindow *w) {
+        asked << w;
+        return true;
+    });
+    const QPoint start = window->pos();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(300, 580));
+    QTest::mouseMove(view, QPoint(340, 610));
+    QTRY_COMPARE(asked, QList<QWindow *>{window->windowHandle()});
+    QTest::mouseMove(view, QPoint(360, 620));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(360, 620));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->pos(), start);
+    QCOMPARE(asked.size(), 1);
 }
 
 void TestMainWindow::factoryResetFromButtons()
