@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #ifndef Q_OS_WIN
 #include "platform/linux/udevrules.h"
+#include "platform/linux/windowcapture.h"
 #endif
 #include "store/settingsstore.h"
 
@@ -150,11 +151,17 @@ int main(int argc, char *argv[])
                              &DeviceChangeNotifier::notify);
         }
 
-        // Without hooks (no X display) the program runs without key capture.
+        // Without hooks (no X display) only the window's own keys are captured.
         CaptureHook capture;
         capture.initialise(false);
         capture.setKeyboardCallback(forwardCapturedKey, &w);
         capture.setMouseCallback(forwardCapturedMouse, &w);
+#ifndef Q_OS_WIN
+        // Where the X11 observer cannot see the keys (no X display, or a
+        // Wayland window), the window's own keys and buttons stand in while
+        // it has the focus.
+        WindowCapture windowCapture(capture, &w);
+#endif
 
 #ifdef Q_OS_WIN
         CopyDataFilter copyDataFilter(&w);

@@ -8,6 +8,7 @@
 #include "device/devicetable.h"
 #include "device/virtualmouse.h"
 #include "keys/capturehook.h"
+#include "platform/linux/windowcapture.h"
 #include "tests/qml/programwindow.h"
 
 #include <QProcess>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void typedCombinationReachesMouse();
+    void combinationTypedIntoTheWindowWithoutX();
 
 private:
     // Clicks the middle of a part of the interface, found by its name.
@@ -90,6 +92,43 @@ void TestKeyAssignCapture::typedCombinationReachesMouse()
     // entry with left Ctrl and left Shift and the K key.
     QTRY_COMPARE(mouse->keyMatrix(1).mid(4, 4), QByteArray::fromHex("00030e00"));
     QCOMPARE(mouse->keyMatrix(1).left(4), QByteArray::fromHex("0100f000"));
+}
+
+void TestKeyAssignCapture::combinationTypedIntoTheWindowWithoutX()
+{
+    // As on Wayland without XWayland: no X display for the capture, so the
+    // keys come from the program's window, which has the focus.
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    auto restoreDisplay = qScopeGuard([&] { qputenv("DISPLAY", display); });
+    CaptureHook capture;
+    QVERIFY(!capture.initialise(false));
+    capture.setKeyboardCallback(forwardCapturedKey, window);
+    WindowCapture windowCapture(capture, window);
+    QVERIFY(windowCapture.isActive());
+
+    QObject *assign = root->findChild<QObject *>(QStringLiteral("keyAssigmentMain"));
+    QVERIFY(assign);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(562 + 24, 132 + 12));
+    QTRY_VERIFY(assign->property("visible").toBool());
+    clickPart("comboBox");
+    QTRY_VERIFY(assign->property("isComboInput").toBool());
+
+    QWindow *w = window->windowHandle();
+    QTest::keyPress(w, Qt::Key_Control);
+    QTest::keyPress(w, Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyPress(w, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(w, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(w, Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyRelease(w, Qt::Key_Control);
+    QTRY_COMPARE(assign->property("comboText").toString(), QStringLiteral("LCtrl + LShift + K"));
+
+    clickPart("comboConfirm");
+    QTRY_VERIFY(!assign->property("isComboInput").toBool());
+    clickPart("closeImage");
+    QTRY_VERIFY(!assign->property("visible").toBool());
+    clickPart("saveButton");
+    QTRY_COMPARE(mouse->keyMatrix(1).mid(4, 4), QByteArray::fromHex("00030e00"));
 }
 
 QTEST_MAIN(TestKeyAssignCapture)
