@@ -4,6 +4,7 @@
 #include "app/uicontroler.h"
 #include "app/userevent.h"
 #include "bridge/myqquickview.h"
+#include "device/driver.h"
 #include "platform/autostart.h"
 #include "platform/devicechangenotifier.h"
 
@@ -274,16 +275,9 @@ void Widget::connectDevice(int index)
 
 void Widget::readDeviceProfiles()
 {
-    // A family-560 mouse keeps its settings in profile images that the view
-    // mirrors; the images of the gun slots exist only on gun models.
-    if (!m_hid.isFamily560())
-        return;
-    QObject *v = view();
-    if (!v)
-        return;
-    const uint last = m_hid.isGunModel() ? 4 : 1;
-    for (uint p = 0; p <= last; ++p)
-        QMetaObject::invokeMethod(v, "mouseReadProfile", Q_ARG(uint, p));
+    // What the host mirrors of the device (the profile images of a 560
+    // mouse) is the family driver's business.
+    m_hid.driver()->readStateOnConnect();
 }
 
 void Widget::disconnectDevice()

@@ -98,7 +98,7 @@ struct Link
         mouse.setFamily(family);
         hid.setBackend(&counting);
         hid.setClock(clock);
-        hid.setFamily560(family == VirtualMouse::Family::F560);
+        hid.setModel(DeviceModel{family == VirtualMouse::Family::F560 ? "560" : "553"});
         DeviceEntry e = mouseEntry(encoded);
         e.path = QString::fromLatin1(mouse.commandPath());
         e.path2 = QString::fromLatin1(mouse.eventPath());

@@ -24,10 +24,10 @@ myQQuickView::myQQuickView(QWidget *parent) : QQuickWidget(parent)
     store = new SettingsStore(QDir::currentPath(), this);
     // The import and export dialogs belong to the interface's window.
     store->setDialogParent(this);
-    isColorful = store->isColorful();
-    isGun = store->isGun();
-    icType = store->icType();
-    is55328 = store->is55328();
+    model.family = store->icType();
+    model.gun = store->isGun();
+    model.colorful = store->isColorful();
+    model.variant55328 = store->is55328();
 
     // The language group "other" refills the texts of the DPI-switch
     // balloon, which the device object shows.
@@ -51,8 +51,7 @@ void myQQuickView::setHid(Hid_Thread *device)
     hid = device;
     if (!hid)
         return;
-    hid->setFamily560(isFamily560());
-    hid->setGunModel(isGun);
+    hid->setModel(model);
     hid->setDpiSwitchTexts(store->dpiSwitchTexts());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "device/devicemodel.h"
+#include "keys/keymatrix.h"
+
 #include <QList>
 #include <QQuickWidget>
 #include <QString>
@@ -36,18 +39,18 @@ public:
     ~myQQuickView() override;
 
     // The device protocol object, set by the main window right after the
-    // window controller built the view; not owned. Setting it also tells the
-    // device object the command family and whether this is a gun model.
+    // window controller built the view; not owned. Setting it also hands the
+    // device object the model (command family, gun slots, lighting), which
+    // picks its driver.
     void setHid(Hid_Thread *device);
     Hid_Thread *hidThread() const { return hid; }
 
     // Model flags of the application configuration, read at construction.
-    bool colorful() const { return isColorful; }
-    bool gunModel() const { return isGun; }
-    QString chipType() const { return icType; }
-    bool variant55328() const { return is55328; }
-    // True for the 560 command family ("560"), false for the 553 family.
-    bool isFamily560() const { return icType == QLatin1String("560"); }
+    const DeviceModel &deviceModel() const { return model; }
+    bool colorful() const { return model.colorful; }
+    bool gunModel() const { return model.gun; }
+    QString chipType() const { return model.family; }
+    bool variant55328() const { return model.variant55328; }
 
     int currentProfileIndex() const;
     // The settings files the keyed operations read and write; owned.
@@ -128,30 +131,14 @@ private:
                   const QVariantList &args = QVariantList());
 
     Hid_Thread *hid = nullptr;
-    bool isColorful = false;
-    bool isGun = false;
-    QString icType;
-    bool is55328 = false;
+    DeviceModel model;
     // The application configuration, the factory profile, the ten profile
     // files and the current profile position live in the store, which the
     // settings operations forward to.
     SettingsStore *store = nullptr;
 
-    // ---- Working buffers of the device operations ------------------------
-    // (profile-image mirror of the 560 family and the like). Owned by the
-    // device, transfer and key-matrix operations; kept together here.
-
-    // Mirror of the 560 family's profile images 0..4, read from the mouse when
-    // it connects and sent back whole after every change.
-    static constexpr int kProfileImageCount = 5;
-    static constexpr int kProfileImageSize = 128;
-    uchar profileImage[kProfileImageCount][kProfileImageSize] = {};
-
     // True when a device object is set; otherwise says so for the operation.
     bool hasDevice(const char *operation) const;
-    // Sends image p of the mirror as profile p.
-    void writeProfileImage(int p);
-    // Sends image 1 and, on gun models, images 2, 3 and 4.
-    void writeProfileImages();
-    // ---- end of the device operations' buffers ---------------------------
+    // The firmware's default key matrix of the current profile.
+    KeyMatrixBytes firmwareKeyMatrix();
 };

@@ -2,6 +2,7 @@
 
 #include "device/clock.h"
 #include "device/devicetable.h"
+#include "device/driver.h"
 #include "device/hidapibackend.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 Hid_Thread::Hid_Thread(QObject *parent)
     : QThread(parent), m_backend(HidapiBackend::instance()), m_clock(RealClock::instance()),
+      m_driver(makeDriver(m_model.family, *this)),
       m_dpiSwitchTexts(kDpiSwitchTextCount, QStringLiteral("DPI Switch to"))
 {
 }
@@ -21,6 +23,14 @@ Hid_Thread::~Hid_Thread()
     m_listenerFuture.waitForFinished();
     closeListenerHandle();
     closeCommandHandle();
+}
+
+void Hid_Thread::setModel(const DeviceModel &model)
+{
+    m_model = model;
+    // A driver of the same family keeps what it mirrors of the device.
+    if (m_driver->family() != model.family)
+        m_driver = makeDriver(model.family, *this);
 }
 
 void Hid_Thread::loadDeviceTable(QSettings &config)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/deviceentry.h"
+#include "device/devicemodel.h"
 
 #include <QFuture>
 #include <QList>
@@ -10,8 +11,10 @@
 
 #include <atomic>
 #include <initializer_list>
+#include <memory>
 
 class Clock;
+class DeviceDriver;
 class HidBackend;
 class QSettings;
 struct HidHandle;
@@ -81,14 +84,15 @@ public:
     // The task of the listener started last.
     QFuture<void> listenerFuture() const { return m_listenerFuture; }
 
-    // Model settings the commands depend on, set from the installation
-    // settings (mouse/icType == "560", mouse/isGun) once they are read.
-    // Family 560 decides which keyboard-option commands the listener uses;
-    // a gun model gets the repeated 560 commands for p = 1 only.
-    void setFamily560(bool family560) { m_family560 = family560; }
-    bool isFamily560() const { return m_family560; }
-    void setGunModel(bool gun) { m_gunModel = gun; }
-    bool isGunModel() const { return m_gunModel; }
+    // The mouse model, set from the installation settings once they are
+    // read. Its family picks the driver (the 553 one until then); a gun
+    // model gets the repeated 560 commands for p = 1 only.
+    void setModel(const DeviceModel &model);
+    const DeviceModel &model() const { return m_model; }
+    void setGunModel(bool gun) { m_model.gun = gun; }
+    bool isGunModel() const { return m_model.gun; }
+    // The driver of the model's command family; never null.
+    DeviceDriver *driver() const { return m_driver.get(); }
 
     // The eight texts of the DPI-switch balloon (stage 1..7, then the one for
     // any other stage); all "DPI Switch to" until the language strings
@@ -117,13 +121,18 @@ public:
     // runs on the global thread pool and reaches the GUI only through the
     // signals below, which queued connections deliver in order.
     void startReportListener(uint index);
-    // Sets the keyboard-option bit that makes the mouse report its DPI
-    // button (the first steps of startReportListener); false when the
-    // options could not be read, and then nothing is written.
+    // Has the driver set the keyboard-option bit that makes the mouse report
+    // its DPI button (the first steps of startReportListener); false when
+    // the options could not be read, and then nothing is written.
     bool enableDpiReports();
     void stopReportListener();
     // One run of the listener on entry index, in the calling thread.
     void reportListenerLoop(uint index);
+
+    // The keyboard-option reads; true when the device answered. Without an
+    // answer the caller's values come back unchanged.
+    bool getKeyboardOptions553(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
+    bool getKeyboardOptions560(uchar &byte1, uchar &byte2);
 
     // Buffers of the exchange, for the commands and for tests.
     uchar *commandReport() { return m_command; }
@@ -194,9 +203,6 @@ private:
     void sendRepeated560(const char *busyMessage, uchar code, uchar value);
     // False (with a debug message) when a command got no data to send.
     bool hasCommandData(const uchar *src, const char *command);
-    // The keyboard-option reads; true when the device answered.
-    bool getKeyboardOptions553(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
-    bool getKeyboardOptions560(uchar &byte1, uchar &byte2);
     // The listener task on a path captured on the GUI thread.
     void listenerLoop(uint index, const QByteArray &path);
     HidHandle *openListenerPath(const QByteArray &path);
@@ -238,8 +244,8 @@ private:
     uchar m_answer[9] = {};
     uchar m_data[kDataBufferSize] = {};
     uchar m_secrecyCode[8] = {};
-    bool m_family560 = false;
-    bool m_gunModel = false;
+    DeviceModel m_model;
+    std::unique_ptr<DeviceDriver> m_driver;
     mutable QMutex m_textsMutex;
     QStringList m_dpiSwitchTexts;
 };

@@ -144,7 +144,7 @@ void Hid_Thread::sendRepeated560(const char *busyMessage, uchar code, uchar valu
 {
     if (!beginCommand(busyMessage))
         return;
-    const int blocks = m_gunModel ? 1 : 4;
+    const int blocks = m_model.gun ? 1 : 4;
     for (int p = 1; p <= blocks; ++p) {
         // Every transfer gives the token back, and each one lets GUI events
         // run before it sends. Taking it again keeps a command started from

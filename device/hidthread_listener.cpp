@@ -10,6 +10,7 @@
 
 #include "device/hidthread.h"
 
+#include "device/driver.h"
 #include "device/hidbackend.h"
 
 #include <QDebug>
@@ -20,9 +21,6 @@ namespace {
 constexpr int kDpiReportLength = 4;
 constexpr uchar kDpiReport0 = 0x06;
 constexpr uchar kDpiReport1 = 0x07;
-// Keyboard-option bits that make the mouse report its DPI button.
-constexpr uchar kReportDpiBit560 = 0x08; // option byte 1
-constexpr uchar kReportDpiBit553 = 0x40; // option byte 4
 } // namespace
 
 void Hid_Thread::setDpiSwitchTexts(const QStringList &texts)
@@ -75,24 +73,8 @@ void Hid_Thread::startReportListener(uint index)
 
 bool Hid_Thread::enableDpiReports()
 {
-    // When the options cannot be read, nothing is written: writing back the
-    // unread values would replace the device's options with zeros.
-    if (m_family560) {
-        uchar b1 = 0, b2 = 0;
-        if (!getKeyboardOptions560(b1, b2)) {
-            qDebug("Keyboard options not read; DPI reports not switched on");
-            return false;
-        }
-        hid560_01H_SetKeyboardoption(b1 | kReportDpiBit560, b2);
-        return true;
-    }
-    uchar b1 = 0, b2 = 0, b3 = 0, b4 = 0;
-    if (!getKeyboardOptions553(b1, b2, b3, b4)) {
-        qDebug("Keyboard options not read; DPI reports not switched on");
-        return false;
-    }
-    hid553_03H_SetKeyboardoption(b1, b2, b3, b4 | kReportDpiBit553);
-    return true;
+    // Which options and which bit is the family's business.
+    return m_driver->enableDpiReports();
 }
 
 void Hid_Thread::stopReportListener()

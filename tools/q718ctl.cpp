@@ -22,6 +22,7 @@
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
 #include "device/devicetable.h"
+#include "device/driver.h"
 #include "device/hidapibackend.h"
 #include "device/hidthread.h"
 #include "device/virtualmouse.h"
@@ -247,20 +248,12 @@ int main(int argc, char *argv[])
     // program does.
     const DeviceEntry connected = hid.deviceTable().at(index);
     hid.enableDpiReports();
-    if (view.isFamily560()) {
-        view.mouseReadProfile(0);
-        view.mouseReadProfile(1);
-        if (view.gunModel()) {
-            for (uint p = 2; p <= 4; ++p)
-                view.mouseReadProfile(p);
-        }
-    }
+    hid.driver()->readStateOnConnect();
     err() << "q718ctl: connected device entry " << index << ", "
           << QStringLiteral("%1:%2")
                  .arg(connected.vid, 4, 16, QLatin1Char('0'))
                  .arg(connected.pid, 4, 16, QLatin1Char('0'))
-          << (mouse ? " (virtual mouse)" : "") << ", family "
-          << (view.isFamily560() ? "560" : "553")
+          << (mouse ? " (virtual mouse)" : "") << ", family " << hid.driver()->family()
           << " (DPI button reports are not followed: there is no window to show them)\n";
     err().flush();
 

@@ -2,6 +2,7 @@
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
 #include "device/devicetable.h"
+#include "device/driver.h"
 #include "device/virtualmouse.h"
 #include "tests/bridge/settingsdir.h"
 
@@ -60,7 +61,7 @@ void TestStartUi::connectStartsInterface()
     QVERIFY(view);
     // The view knows the device before anything can call into the interface.
     QCOMPARE(view->hidThread(), &window.hid());
-    QCOMPARE(window.hid().isFamily560(), icType == "560");
+    QCOMPARE(window.hid().driver()->family(), icType);
     QCOMPARE(window.windowTitle(), QStringLiteral("Q718"));
     QCOMPARE(window.size(), QSize(1024, 640));
 

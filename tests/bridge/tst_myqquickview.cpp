@@ -1,4 +1,5 @@
 #include "bridge/myqquickview.h"
+#include "device/driver.h"
 #include "device/hidthread.h"
 #include "store/settingsstore.h"
 #include "tests/bridge/settingsdir.h"
@@ -100,12 +101,12 @@ void TestMyQQuickView::handsModelToDevice()
 
     SettingsDir dir({{"mouse/icType", icType}, {"mouse/isGun", isGun}});
     Hid_Thread device;
-    device.setFamily560(!family560);
+    device.setModel(DeviceModel{family560 ? "553" : "560"});
     device.setGunModel(!gun);
     myQQuickView view;
     view.setHid(&device);
     QCOMPARE(view.hidThread(), &device);
-    QCOMPARE(device.isFamily560(), family560);
+    QCOMPARE(device.driver()->family() == QLatin1String("560"), family560);
     QCOMPARE(device.isGunModel(), gun);
 }
 

@@ -26,7 +26,7 @@ struct CommandRig
         mouse.setFamily(family);
         hid.setBackend(&mouse);
         hid.setClock(&clock);
-        hid.setFamily560(family == VirtualMouse::Family::F560);
+        hid.setModel(DeviceModel{family == VirtualMouse::Family::F560 ? "560" : "553"});
         DeviceEntry e = withEncode(mouseEntry(reportLength), encoded);
         e.path = QString::fromLatin1(mouse.commandPath());
         e.path2 = QString::fromLatin1(mouse.eventPath());

@@ -1,4 +1,4 @@
-#include "bridge/dpicodes.h"
+#include "device/dpicodes.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "bridge/lighting.h"
+#include "device/lighting.h"
 
 namespace {
 

@@ -1,0 +1,85 @@
+// The parts of a driver every family shares, and the one place that picks
+// the driver of a family.
+
+#include "device/driver.h"
+
+#include "device/driver553.h"
+#include "device/driver560.h"
+#include "device/hidthread.h"
+
+#include <QDebug>
+
+namespace {
+
+// Matrix numbers on the wire: 1 the user's, 2..4 the gun matrices.
+constexpr uchar kUserMatrix = 1;
+constexpr uchar kFirstGunMatrix = 2;
+constexpr int kGunMatrices = 3;
+
+template <class Driver> std::unique_ptr<DeviceDriver> make(Hid_Thread &hid)
+{
+    return std::make_unique<Driver>(hid);
+}
+
+struct Family
+{
+    const char *name;
+    std::unique_ptr<DeviceDriver> (*make)(Hid_Thread &);
+};
+
+// One line per command family; the first one is the fallback.
+const Family kFamilies[] = {
+    {Driver553::kFamily, make<Driver553>},
+    {Driver560::kFamily, make<Driver560>},
+};
+
+} // namespace
+
+std::unique_ptr<DeviceDriver> makeDriver(const QString &family, Hid_Thread &hid)
+{
+    for (const Family &f : kFamilies) {
+        if (family == QLatin1String(f.name))
+            return f.make(hid);
+    }
+    qDebug() << "Unknown command family" << family << "- using the driver of family"
+             << kFamilies[0].name;
+    return kFamilies[0].make(hid);
+}
+
+bool DeviceDriver::gunModel() const
+{
+    return m_hid.model().gun;
+}
+
+bool DeviceDriver::colorful() const
+{
+    return m_hid.model().colorful;
+}
+
+bool DeviceDriver::variant55328() const
+{
+    return m_hid.model().variant55328;
+}
+
+void DeviceDriver::sendKeyMatrices(const QVariantList &src64,
+                                   const std::function<KeyMatrixBytes()> &firmwareMatrix,
+                                   const QVariantList &firePeriods)
+{
+    const KeyMatrixBytes user = userMatrix(src64);
+    if (!hasGunEntry(user)) {
+        writeKeyMatrix(user, kUserMatrix);
+        return;
+    }
+    const GunMatrices matrices = makeGunMatrices(user, firmwareMatrix(), firePeriods);
+    beforeGunMatrices(matrices);
+    writeKeyMatrix(matrices.user, kUserMatrix);
+    for (int i = 0; i < kGunMatrices; ++i)
+        writeKeyMatrix(matrices.guns[i], uchar(kFirstGunMatrix + i));
+    afterGunMatrices();
+}
+
+void DeviceDriver::resetGunMatrices(const KeyMatrixBytes &firmware)
+{
+    for (int i = 0; i < kGunMatrices; ++i)
+        writeKeyMatrix(firmware, uchar(kFirstGunMatrix + i));
+}
