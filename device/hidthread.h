@@ -21,7 +21,9 @@ struct HidHandle;
 
 // The device protocol object: the device table, the packet exchange with the
 // current device, scrambling and the link check, the commands of both
-// families and the report listener.
+// families and the report listener. It owns the driver of its model's
+// command family (device/driver.h), which turns a setting into these
+// commands.
 //
 // It derives from QThread but is never started: every command runs on the
 // thread that calls it (the GUI thread), and only the report listener runs
@@ -104,13 +106,26 @@ public:
     uchar hidCS(uchar *block);
     HidHandle *openHid(int index);
     HidHandle *openHidEvent(int index);
+    // Sends the command report, then dataLength bytes of the data buffer as
+    // output reports (120 ms after each); with settle, 128 ms after the
+    // block and, when there is data, 128 ms after it. Releases the link;
+    // false (and commandFailed) when a step failed.
     bool hidSend(int dataLength, bool settle);
+    // Sends the command report, reads the 9-byte answer report, then
+    // readLength bytes of input reports into the data buffer. The answer is
+    // deciphered on scrambled entries when there is no read stage (the only
+    // answers anyone reads). No pauses. Releases the link; false (and
+    // commandFailed) when a step failed or a report came short.
     bool hidSendGet(int readLength);
+    // 128 ms, as two halves of 64 ms.
     void pauseAfterSend();
 
     // Scrambling and link check.
     void USBDataEncryption(uchar FIFOBuf[], uchar SecrecyCode[]);
     void USBDataDecipher(uchar FIFOBuf[], uchar SecrecyCode[]);
+    // Makes entry index current, loads its secrecy code and sends 00H with
+    // four random bytes; true when the answer echoes them (or when the link
+    // stayed busy: a transfer is running, so the device is there).
     bool chkDeviceIsEnCode(int index);
     const uchar *secrecyCode() const { return m_secrecyCode; }
 
@@ -119,7 +134,10 @@ public:
 
     // Report listener. Start and stop are called on the GUI thread; the loop
     // runs on the global thread pool and reaches the GUI only through the
-    // signals below, which queued connections deliver in order.
+    // signals below, which queued connections deliver in order. It opens the
+    // event interface itself (never the link token) and reads 4-byte input
+    // reports, kListenerReadTimeoutMs each; [06 07 xx stage] is the DPI
+    // button. A failed open means the device is gone.
     void startReportListener(uint index);
     // Has the driver set the keyboard-option bit that makes the mouse report
     // its DPI button (the first steps of startReportListener); false when
@@ -129,8 +147,9 @@ public:
     // One run of the listener on entry index, in the calling thread.
     void reportListenerLoop(uint index);
 
-    // The keyboard-option reads; true when the device answered. Without an
-    // answer the caller's values come back unchanged.
+    // The keyboard-option reads of 83H and 81H (contracts below); true when
+    // the device answered. Without an answer the caller's values come back
+    // unchanged.
     bool getKeyboardOptions553(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
     bool getKeyboardOptions560(uchar &byte1, uchar &byte2);
 
@@ -143,33 +162,93 @@ public Q_SLOTS:
     // Marks the link free at once (after detection has connected a device).
     void clearHidBusy() { m_linkFree = true; }
 
+    // ---- Byte contracts of the commands ------------------------------------
+    // Every command is one feature report of 9 bytes: report id 0, the block
+    // [code p1 p2 p3 p4 p5 p6] and its checksum; the block and checksum are
+    // scrambled when the device entry asks for it. Below:
+    //   block   the block's bytes up to the last one that is not always 0;
+    //   data    the data stage: output reports of the entry's report length
+    //           (plus the report id), the last one zero-filled, 120 ms after
+    //           each;
+    //   answer  the answer feature report read right after the block:
+    //           report id, then [code r1 r2 ...]; r1.. go back to the
+    //           caller. Without an answer the caller's values stay;
+    //   read    the read stage: input reports of the report length, each
+    //           waited for at most kReadStageTimeoutMs;
+    //   pause   set+wait: 128 ms (two 64 ms halves) after the block and again
+    //           after the data stage if there is one; no wait: 8 ms after
+    //           the block;
+    //   busy    what the debug channel shows when the link stayed busy for
+    //           kLinkWaitAttempts x 8 ms; then nothing is sent and
+    //           commandFailed() says so.
+    // A command given a null buffer sends nothing and reports it.
+
     // Family 553: one command per setting.
+    // block 00 b1 b2 b3 b4; answer [00 b1 b2 b3 b4] (the device echoes the
+    // four bytes; the link check compares them); pause none; busy "cmd Failed
+    // 00". No answer reads as zeros.
     void hid553_00H_GetSecrecyCode(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
+    // block 01 rate; set+wait; busy "cmd Failed 01".
     void hid553_01H_SetReportRate(uchar rate);
+    // block 02 n (matrix counted from 0); set+wait; busy "cmd Failed 02".
     void hid553_02H_SetCurrentKeyMatrix(uchar currentKeyMatrix);
+    // block 03 b1 b2 b3 b4; no wait; busy "cmd Failed 03".
     void hid553_03H_SetKeyboardoption(uchar byte1, uchar byte2, uchar byte3, uchar byte4);
+    // block 04 00 repeat x y slot (slot 0..2); no wait; busy "cmd Failed 04".
     void hid553_04H_SetGunData(uchar byte1, uchar byte2, uchar byte3, uchar byte4);
+    // block 0B stage; set+wait; busy "cmd Failed 0B".
     void hid553_0BH_SetCurrentDPI(uchar stage);
+    // block 0C r g b (src3[0..2]); set+wait; busy "cmd Failed 0C".
     void hid553_0CH_SetFixLEDColor(uchar *src3);
+    // block 0D effect option1 option2; set+wait; busy "cmd Failed 0D".
     void hid553_0DH_SetRGBLedEffect(uchar effect, uchar option1, uchar option2);
+    // block 10 type n; data n bytes of src24, n = 4 for type 2, else 24;
+    // set+wait; busy "cmd Failed 10".
     void hid553_10H_SetLED8StageColor(uchar type, uchar *src24);
+    // block 11 stages 08; data the 8 DPI codes; set+wait; busy "cmd Failed 11".
     void hid553_11H_SetDPISet(uchar dpiStage, uchar *src8);
+    // block 12 n 40 08 (matrix 1..4); data 64 bytes; set+wait; busy "cmd
+    // Failed 12".
     void hid553_12H_SetKeyMatrix(uchar *src64, uchar indexAddOne);
+    // block 13 slot 80 (slot 1..12); data 128 bytes; set+wait; busy "cmd
+    // Failed 13".
     void hid553_13H_SetMacroKey(uchar macroId, uchar *src128);
+    // block 83; answer [83 b1 b2 b3 b4]; pause none; busy "cmd Failed 83".
     void hid553_83H_GetKeyboardoption(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
+    // block 8B; answer [8B stage]; pause none; busy "cmd Failed 8BH".
     void hid553_8BH_GetCurrentDPI(uchar &byte1);
 
-    // Family 560: most settings live in 128-byte profile images.
+    // Family 560: most settings live in 128-byte profile images. The busy
+    // messages of 01H, 03H and 0DH name the 553 command of the same role.
+    // block 01 b1 b2; no wait; busy "cmd Failed 03".
     void hid560_01H_SetKeyboardoption(uchar byte1, uchar byte2);
+    // block 02 profile; no wait; busy "cmd Failed 02".
     void hid560_02H_SetCurrentProfile(uchar profile);
+    // block 03 p rate for p = 1..4 (p = 1 only on gun models), 128 ms after
+    // each, the link held until the last; busy "cmd Failed 01".
     void hid560_03H_SetReportRate(uchar rate);
+    // block 04 p stage for p = 1..4 (p = 1 only on gun models), 128 ms after
+    // each, the link held until the last; busy "cmd Failed 04".
     void hid560_04H_SetCurrentDPI(uchar stage);
+    // block 0C n 80 (image 0..4); data the 128-byte image; set+wait; busy
+    // "cmd Failed 0C".
     void hid560_0CH_setProfile(uchar *src128, uchar profileData);
+    // block 0D n 80 (matrix 1..4); data 128 bytes: the 64-byte matrix, then
+    // 64 zeros; set+wait; busy "cmd Failed 12".
     void hid560_0DH_SetKeyMatrix(uchar *src64, uchar indexAddOne);
+    // block 0F slot 80 (slot 1..12); data 128 bytes; set+wait; busy "cmd
+    // Failed 0F".
     void hid560_0FH_SetMacroKey(uchar macroId, uchar *src128);
+    // block 81; answer [81 b1 b2]; pause none; busy "cmd Failed 81".
     void hid560_81H_GetKeyboardoption(uchar &byte1, uchar &byte2);
+    // block 82; answer [82 profile]; pause none; busy "cmd Failed 82".
     void hid560_82H_GetCurrentProfile(uchar &byte1);
+    // block 84 p (byte1 in: the profile asked for); answer [84 p stage] into
+    // byte1, byte2; pause none; busy "cmd Failed 84".
     void hid560_84H_GetCurrentDPI(uchar &byte1, uchar &byte2);
+    // block 8C n (image 0..4); answer [8C n]; read 128 bytes into src128
+    // (bytes the device does not deliver keep the caller's); pause none;
+    // busy "cmd Failed 8c".
     void hid560_8CH_readProfile(uchar *src128, uchar profileNo);
 
 Q_SIGNALS:
@@ -194,9 +273,10 @@ private:
     void prefillAnswer(std::initializer_list<uchar> values);
     // The secrecy-code exchange; false when the link stayed busy.
     bool exchangeSecrecyCode(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
-    // Send modes: set+wait (settle pauses around the data stage), set
-    // without wait (the block alone, then 8 ms), and the repeated family-560
-    // blocks for p = 1..4 (p = 1 only on gun models).
+    // Send modes: set+wait (128 ms after the block, the data stage, 128 ms
+    // after it when there is one), set without wait (the block alone, then
+    // 8 ms), and the repeated family-560 blocks [code p value] for p = 1..4
+    // (p = 1 only on gun models), 128 ms after each.
     void sendSetWait(const char *busyMessage, uchar code, std::initializer_list<uchar> params,
                      const uchar *data = nullptr, int dataLength = 0);
     void sendSetNoWait(const char *busyMessage, uchar code, std::initializer_list<uchar> params);

@@ -1,5 +1,7 @@
 // The commands of chip family 553: one command per setting, the host keeps
 // no image of the device memory.
+// Each command's byte contract (block, data stage, answer, pauses, busy
+// message) is written at its declaration in hidthread.h.
 
 #include "device/hidthread.h"
 

@@ -1,5 +1,7 @@
 // The commands of chip family 560: most settings live in 128-byte profile
 // images that the host reads, edits and writes back whole.
+// Each command's byte contract (block, data stage, answer, pauses, busy
+// message) is written at its declaration in hidthread.h.
 
 #include "device/hidthread.h"
 

@@ -1,4 +1,6 @@
 // The link token, the command helpers, scrambling and the link check.
+// Each command's byte contract (block, data stage, answer, pauses, busy
+// message) is written at its declaration in hidthread.h.
 
 #include "device/hidthread.h"
 
