@@ -12,6 +12,7 @@
 #include "platform/linux/udevrules.h"
 #include "platform/linux/windowcapture.h"
 #endif
+#include "store/settingslocation.h"
 #include "store/settingsstore.h"
 
 #include <QCommandLineParser>
@@ -101,11 +102,14 @@ int main(int argc, char *argv[])
     parser.addOption(udevOption);
     parser.process(app);
 
+    // modules/ beside the program when it can write there, otherwise the
+    // user's own copy of the shipped one.
+    const QString settingsRoot = prepareSettingsRoot(QCoreApplication::applicationDirPath());
+
 #ifndef Q_OS_WIN
     // Only prints, so it also works while the program runs.
     if (parser.isSet(udevOption)) {
-        QSettings config(QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/modules/setting/apConfig.bin"),
+        QSettings config(settingsRoot + QStringLiteral("/modules/setting/apConfig.bin"),
                          QSettings::IniFormat);
         std::fputs(qPrintable(udevRules(readDeviceTable(config))), stdout);
         return 0;
@@ -117,11 +121,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Everything the program reads lives under ./modules/ beside it, wherever
-    // it was started from.
-    QString dir = QCoreApplication::applicationFilePath();
-    dir.truncate(dir.lastIndexOf(QLatin1Char('/')));
-    QDir::setCurrent(dir);
+    // Everything the program reads lives under ./modules/ of the settings
+    // folder, wherever it was started from.
+    const QString dir = settingsRoot;
+    if (!QDir::setCurrent(dir))
+        qDebug() << "Settings: cannot enter the settings folder" << dir;
     // Everything below reads the configuration; a missing or damaged one is
     // restored from its factory copy first.
     SettingsStore::repairAppConfig(dir);

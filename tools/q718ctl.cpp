@@ -26,6 +26,7 @@
 #include "device/hidapibackend.h"
 #include "device/hidthread.h"
 #include "device/virtualmouse.h"
+#include "store/settingslocation.h"
 #include "store/settingsstore.h"
 #include "tools/tracingbackend.h"
 
@@ -157,7 +158,7 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     const QCommandLineOption rootOption(
         QStringLiteral("root"),
-        QStringLiteral("Program directory whose modules/ is used (default: this tool's)."),
+        QStringLiteral("Folder whose modules/ is used (default: the program's settings)."),
         QStringLiteral("dir"));
     const QCommandLineOption demoOption(QStringLiteral("demo"),
                                         QStringLiteral("Drive the virtual mouse instead of USB."));
@@ -176,8 +177,10 @@ int main(int argc, char *argv[])
     parser.addOptions({rootOption, demoOption, traceOption, realTimeOption, fileOption});
     parser.process(app);
 
-    const QString root = parser.isSet(rootOption) ? parser.value(rootOption)
-                                                  : QCoreApplication::applicationDirPath();
+    // Without --root, the settings the program itself uses.
+    const QString root = parser.isSet(rootOption)
+                             ? parser.value(rootOption)
+                             : prepareSettingsRoot(QCoreApplication::applicationDirPath());
     if (!QDir::setCurrent(root)) {
         err() << "q718ctl: cannot use " << root << " as the program directory\n";
         return 2;
