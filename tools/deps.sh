@@ -14,6 +14,7 @@ packages=(
     libglib2.0-bin libglib2.0-dev gsettings-desktop-schemas
     librsvg2-bin # rsvg-convert renders the interface images at build time
     desktop-file-utils appstream # validators of the desktop entry and the metainfo
+    dpkg-dev file # cpack's .deb: dpkg-shlibdeps computes its dependencies, file finds the programs
     fonts-wqy-microhei # the interface's Chinese texts; without a CJK font they show as boxes
 )
 
