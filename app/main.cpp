@@ -6,6 +6,7 @@
 #include "device/devicetable.h"
 #include "device/virtualmouse.h"
 #include "keys/capturehook.h"
+#include "platform/capturesource.h"
 #include "platform/devicechangenotifier.h"
 #include "platform/display.h"
 #ifndef Q_OS_WIN
@@ -111,7 +112,10 @@ int main(int argc, char *argv[])
     if (parser.isSet(udevOption)) {
         QSettings config(settingsRoot + QStringLiteral("/modules/setting/apConfig.bin"),
                          QSettings::IniFormat);
-        std::fputs(qPrintable(udevRules(readDeviceTable(config))), stdout);
+        QList<UsbId> ids;
+        for (const DeviceEntry &e : readDeviceTable(config))
+            ids.append({e.vid, e.pid});
+        std::fputs(qPrintable(udevRules(ids)), stdout);
         return 0;
     }
 #endif
@@ -155,16 +159,20 @@ int main(int argc, char *argv[])
                              &DeviceChangeNotifier::notify);
         }
 
-        // Without hooks (no X display) only the window's own keys are captured.
+        // The platform's hooks feed the capture procedures, which hand each
+        // key and button to the window. Without hooks (no X display) only the
+        // window's own keys are captured.
         CaptureHook capture;
         capture.initialise(false);
         capture.setKeyboardCallback(forwardCapturedKey, &w);
         capture.setMouseCallback(forwardCapturedMouse, &w);
+        CaptureSource captureSource(capture);
+        captureSource.installHooks();
 #ifndef Q_OS_WIN
         // Where the X11 observer cannot see the keys (no X display, or a
         // Wayland window), the window's own keys and buttons stand in while
         // it has the focus.
-        WindowCapture windowCapture(capture, &w);
+        WindowCapture windowCapture(capture, captureSource, &w);
 #endif
 
 #ifdef Q_OS_WIN
@@ -175,7 +183,7 @@ int main(int argc, char *argv[])
         w.showNormal();
         w.checkDevice();
         status = app.exec();
-        capture.removeHooks();
+        captureSource.removeHooks();
     }
     return status;
 }

@@ -56,9 +56,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const long events = argc > 1 ? std::atol(argv[1]) : 20000000L;
 
+    // Only the procedure is measured: no source feeds it.
     CaptureHook hook;
-    // Only the procedure is measured: no display, so nothing is installed.
-    qunsetenv("DISPLAY");
     hook.initialise(false);
     hook.setKeyboardCallback(&onKey, nullptr);
 

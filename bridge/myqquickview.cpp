@@ -5,6 +5,7 @@
 #include "bridge/myqquickview.h"
 
 #include "device/hidthread.h"
+#include "platform/pointersettings.h"
 #include "store/settingsstore.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,8 @@
 #include <QQuickItem>
 #include <QThread>
 
-myQQuickView::myQQuickView(QWidget *parent) : QQuickWidget(parent)
+myQQuickView::myQQuickView(QWidget *parent)
+    : QQuickWidget(parent), m_pointerSettings(&PointerSettings::session())
 {
     // The main window is translucent; the interface draws its own rounded
     // background, so nothing may be painted behind it.

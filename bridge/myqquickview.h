@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 class Hid_Thread;
+class PointerSettings;
 class SettingsStore;
 
 // The view that shows the QML interface inside the main window, and at the
@@ -51,6 +52,12 @@ public:
     bool gunModel() const { return model.gun; }
     QString chipType() const { return model.family; }
     bool variant55328() const { return model.variant55328; }
+
+    // The desktop's pointer settings the system-settings operations change;
+    // not owned, and the session's own (platform/pointersettings.h) until
+    // another is set. Null sets the session's again.
+    void setPointerSettings(PointerSettings *settings);
+    PointerSettings *pointerSettings() const { return m_pointerSettings; }
 
     int currentProfileIndex() const;
     // The settings files the keyed operations read and write; owned.
@@ -136,6 +143,7 @@ private:
     // files and the current profile position live in the store, which the
     // settings operations forward to.
     SettingsStore *store = nullptr;
+    PointerSettings *m_pointerSettings;
 
     // True when a device object is set; otherwise says so for the operation.
     bool hasDevice(const char *operation) const;

@@ -1,6 +1,6 @@
 // System pointer settings of the bridge: the system-settings screen passes
 // slider steps; they become the values of the Windows settings, which the
-// platform layer applies (or its nearest equivalent).
+// pointer settings the view was handed apply (or their nearest equivalent).
 
 #include "bridge/myqquickview.h"
 #include "platform/pointersettings.h"
@@ -11,6 +11,11 @@ namespace {
 // The system's pointer speeds.
 constexpr qint64 kMaxPointerSpeed = 20;
 } // namespace
+
+void myQQuickView::setPointerSettings(PointerSettings *settings)
+{
+    m_pointerSettings = settings ? settings : &PointerSettings::session();
+}
 
 void myQQuickView::mouseSetCursorSpeed(uint cursorSpeed)
 {
@@ -25,14 +30,14 @@ void myQQuickView::mouseSetCursorSpeed(uint cursorSpeed)
         qDebug() << "setCursorSpeed Failed";
         return;
     }
-    if (!PointerSettings::setPointerSpeed(uint(speed)))
+    if (!m_pointerSettings->setPointerSpeed(uint(speed)))
         qDebug() << "setCursorSpeed Failed";
 }
 
 void myQQuickView::mouseSetVerticalScrollLines(uint lines)
 {
     // 1000 stands for "one screen" and is passed as it is.
-    if (!PointerSettings::setWheelScrollLines(lines))
+    if (!m_pointerSettings->setWheelScrollLines(lines))
         qDebug() << "setVerticalScrollLines Failed";
 }
 
@@ -46,6 +51,6 @@ void myQQuickView::mouseSetDoubleClickSpeed(uint speed)
         qDebug() << "setDoubleClickSpeed Failed";
         return;
     }
-    if (!PointerSettings::setDoubleClickTime(uint(milliseconds)))
+    if (!m_pointerSettings->setDoubleClickTime(uint(milliseconds)))
         qDebug() << "setDoubleClickSpeed Failed";
 }

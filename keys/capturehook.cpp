@@ -3,15 +3,10 @@
 #include "keys/hookmessages.h"
 #include "keys/keycodes.h"
 
-// The constructor, the destructor, installHooks(), removeHooks() and
-// hooksInstalled() belong to the platform layer (platform/linux,
-// platform/win), which owns the hook handles.
-
-bool CaptureHook::initialise(bool layoutFlag)
+void CaptureHook::initialise(bool layoutFlag)
 {
     m_layoutFlag = layoutFlag;
     m_tables = buildKeyTables(layoutFlag);
-    return installHooks();
 }
 
 void CaptureHook::setKeyboardCallback(KeyboardCallback callback, void *context)

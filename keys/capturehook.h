@@ -5,7 +5,6 @@
 #include <QtGlobal>
 
 #include <array>
-#include <memory>
 
 // System-wide key and mouse-button capture for button assignment and macro
 // recording. It observes only: every event goes on to the rest of the desktop
@@ -14,8 +13,10 @@
 // The two procedures take exactly what a Windows low-level hook delivers (hook
 // code, message, scan code and flags for keys; message and screen position for
 // the mouse, with the values of keys/hookmessages.h). The platform layer feeds
-// them: on Windows the low-level hooks, on Linux an XInput2 observer of the X
-// display. Everything runs on the GUI thread.
+// them (platform/capturesource.h: on Windows the low-level hooks, on Linux an
+// XInput2 observer of the X display); this object knows nothing of where the
+// events come from, and main() connects the two. Everything runs on the GUI
+// thread.
 class CaptureHook
 {
 public:
@@ -27,22 +28,12 @@ public:
     // 32-bit two's complement, which is how the interface receives it.
     using MouseCallback = void (*)(int button, bool pressed, quint32 x, quint32 y, void *context);
 
-    CaptureHook();
-    ~CaptureHook(); // removes the hooks
+    CaptureHook() = default;
     CaptureHook(const CaptureHook &) = delete;
     CaptureHook &operator=(const CaptureHook &) = delete;
 
-    // Stores the layout flag (see buildKeyTables), builds the key tables and
-    // installs the hooks. Returns the result of installHooks().
-    bool initialise(bool layoutFlag);
-    // Installs the keyboard and the mouse hook, removing both first if either
-    // is in place. Both or neither: returns true only when both are installed,
-    // otherwise nothing stays installed. On Linux this needs an X display with
-    // the XInput 2.2 extension; without one it says so on the debug channel.
-    bool installHooks();
-    // Removes the keyboard hook, then the mouse hook. Safe to call twice.
-    void removeHooks();
-    bool hooksInstalled() const;
+    // Stores the layout flag (see buildKeyTables) and builds the key tables.
+    void initialise(bool layoutFlag);
 
     // A later call replaces the earlier callback; a null callback stops the
     // calls (the key state array is still kept up to date).
@@ -67,9 +58,6 @@ public:
     }
 
 private:
-    struct Platform; // the hook handles of the platform layer
-    std::unique_ptr<Platform> m_platform;
-
     bool m_layoutFlag = false;
     KeyTables m_tables;
     std::array<quint8, 256> m_keyState{};

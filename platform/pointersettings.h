@@ -9,12 +9,19 @@
 // it in the user's stored settings, and returns false when the platform has no
 // such setting or refused the value; the reason goes to the debug channel.
 //
-// Linux: GSettings schema org.gnome.desktop.peripherals.mouse; GNOME has no
-// wheel-lines setting. Windows: SystemParametersInfoW.
-namespace PointerSettings {
+// The bridge is handed one of these (the session's by default), so that tests
+// can hand it a recorder instead of changing a desktop.
+class PointerSettings
+{
+public:
+    virtual ~PointerSettings() = default;
 
-bool setPointerSpeed(uint speed);
-bool setDoubleClickTime(uint milliseconds);
-bool setWheelScrollLines(uint lines);
+    virtual bool setPointerSpeed(uint speed) = 0;
+    virtual bool setDoubleClickTime(uint milliseconds) = 0;
+    virtual bool setWheelScrollLines(uint lines) = 0;
 
-} // namespace PointerSettings
+    // The settings of the session the program runs in. Linux: GSettings
+    // schema org.gnome.desktop.peripherals.mouse (GNOME has no wheel-lines
+    // setting). Windows: SystemParametersInfoW. One object for the process.
+    static PointerSettings &session();
+};

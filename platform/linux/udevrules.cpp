@@ -11,13 +11,13 @@ QString hex4(quint16 value)
 
 } // namespace
 
-QString udevRules(const QList<DeviceEntry> &table)
+QString udevRules(const QList<UsbId> &ids)
 {
     QString out =
         QStringLiteral("# q718-config: the user at the seat may open these mice's HID interfaces.\n"
                        "# Generated from the device table by q718-config --print-udev-rules.\n");
     QSet<quint32> seen;
-    for (const DeviceEntry &e : table) {
+    for (const UsbId &e : ids) {
         const quint32 id = (quint32(e.vid) << 16) | e.pid;
         if (seen.contains(id))
             continue;

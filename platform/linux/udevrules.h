@@ -1,12 +1,18 @@
 #pragma once
 
-#include "device/deviceentry.h"
-
 #include <QList>
 #include <QString>
+#include <QtGlobal>
+
+// A USB vendor and product id, as the device table gives them.
+struct UsbId
+{
+    quint16 vid = 0;
+    quint16 pid = 0;
+};
 
 // The udev rules that let the user at the seat open the mice of a device
 // table without root: one line per distinct USB id, tagging the device's
 // hidraw nodes with "uaccess" (logind then grants the seat's user access).
 // Install as /usr/lib/udev/rules.d/70-q718-config.rules.
-QString udevRules(const QList<DeviceEntry> &table);
+QString udevRules(const QList<UsbId> &ids);

@@ -2,6 +2,7 @@
 
 #include "keys/capturehook.h"
 #include "keys/hookmessages.h"
+#include "platform/capturesource.h"
 #include "platform/linux/evdevscancodes.h"
 #include "platform/linux/keyeventcodes.h"
 
@@ -20,8 +21,10 @@ bool windowCaptureNeeded(bool observerRunning, const QString &platformName)
     return !observerRunning || platformName.startsWith(QLatin1String("wayland"));
 }
 
-WindowCapture::WindowCapture(CaptureHook &hook, QWidget *window, QObject *parent)
-    : QObject(parent), m_hook(hook), m_window(window), m_platform(QGuiApplication::platformName())
+WindowCapture::WindowCapture(CaptureHook &hook, const CaptureSource &observer, QWidget *window,
+                             QObject *parent)
+    : QObject(parent), m_hook(hook), m_observer(observer), m_window(window),
+      m_platform(QGuiApplication::platformName())
 {
     // An application-wide filter, so that a QWindow the widget gets later
     // (it makes a new one when its native window is recreated) is watched
@@ -41,7 +44,7 @@ WindowCapture::~WindowCapture()
 
 bool WindowCapture::isActive() const
 {
-    return windowCaptureNeeded(m_hook.hooksInstalled(), m_platform);
+    return windowCaptureNeeded(m_observer.hooksInstalled(), m_platform);
 }
 
 bool WindowCapture::eventFilter(QObject *watched, QEvent *event)

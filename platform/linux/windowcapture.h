@@ -6,6 +6,7 @@
 #include <QString>
 
 class CaptureHook;
+class CaptureSource;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -28,8 +29,11 @@ class WindowCapture : public QObject
 
 public:
     // Watches what Qt delivers to window's top-level QWindow (the platform
-    // side, before any widget or QML item), whichever QWindow it has then.
-    WindowCapture(CaptureHook &hook, QWidget *window, QObject *parent = nullptr);
+    // side, before any widget or QML item), whichever QWindow it has then,
+    // and feeds hook with it while observer does not run. Both must outlive
+    // this object.
+    WindowCapture(CaptureHook &hook, const CaptureSource &observer, QWidget *window,
+                  QObject *parent = nullptr);
     ~WindowCapture() override;
 
     // True when the window's events are delivered to the capture now.
@@ -47,6 +51,7 @@ private:
     void releaseHeldKeys();
 
     CaptureHook &m_hook;
+    const CaptureSource &m_observer;
     QPointer<QWidget> m_window;
     QString m_platform;
     QSet<int> m_held; // input key codes pressed as far as this capture knows

@@ -1,6 +1,6 @@
 #include "platform/win/copydatafilter_win.h"
 
-#include "app/copydata.h"
+#include "platform/copydata.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -15,8 +15,9 @@ bool CopyDataFilter::nativeEventFilter(const QByteArray &eventType, void *messag
         return false;
     const auto *data = reinterpret_cast<const COPYDATASTRUCT *>(msg->lParam);
     if (data) {
-        const std::optional<QString> text = copyDataWarningText(
-            static_cast<quintptr>(data->dwData), data->cbData, static_cast<const char *>(data->lpData));
+        const std::optional<QString> text =
+            copyDataWarningText(static_cast<quintptr>(data->dwData), data->cbData,
+                                static_cast<const char *>(data->lpData));
         if (text)
             QMessageBox::warning(nullptr, m_window->windowTitle(), *text, QMessageBox::Ok);
     }

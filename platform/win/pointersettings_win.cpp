@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-namespace PointerSettings {
-
 namespace {
 
 // SystemParametersInfoW actions, and the flags that store the value in the
@@ -13,9 +11,23 @@ constexpr UINT kSetDoubleClickTime = 0x20;
 constexpr UINT kSetWheelScrollLines = 0x69;
 constexpr UINT kUpdateIniAndBroadcast = 0x01 | 0x02;
 
+class WindowsPointerSettings final : public PointerSettings
+{
+public:
+    bool setPointerSpeed(uint speed) override;
+    bool setDoubleClickTime(uint milliseconds) override;
+    bool setWheelScrollLines(uint lines) override;
+};
+
 } // namespace
 
-bool setPointerSpeed(uint speed)
+PointerSettings &PointerSettings::session()
+{
+    static WindowsPointerSettings settings;
+    return settings;
+}
+
+bool WindowsPointerSettings::setPointerSpeed(uint speed)
 {
     // The speed travels in the pointer-sized third argument itself.
     return SystemParametersInfoW(kSetMouseSpeed, 0,
@@ -23,15 +35,13 @@ bool setPointerSpeed(uint speed)
                                  kUpdateIniAndBroadcast) != 0;
 }
 
-bool setDoubleClickTime(uint milliseconds)
+bool WindowsPointerSettings::setDoubleClickTime(uint milliseconds)
 {
     return SystemParametersInfoW(kSetDoubleClickTime, milliseconds, nullptr,
                                  kUpdateIniAndBroadcast) != 0;
 }
 
-bool setWheelScrollLines(uint lines)
+bool WindowsPointerSettings::setWheelScrollLines(uint lines)
 {
     return SystemParametersInfoW(kSetWheelScrollLines, lines, nullptr, kUpdateIniAndBroadcast) != 0;
 }
-
-} // namespace PointerSettings

@@ -7,6 +7,7 @@
 #include "app/widget.h"
 #include "bridge/myqquickview.h"
 #include "keys/capturehook.h"
+#include "platform/capturesource.h"
 #include "platform/linux/keyeventcodes.h"
 #include "platform/linux/windowcapture.h"
 #include "tests/bridge/settingsdir.h"
@@ -34,18 +35,20 @@ struct Rig
     Widget window;
     myQQuickView *view = window.findChild<myQQuickView *>(QStringLiteral("ui_View"));
     CaptureHook capture;
+    CaptureSource source{capture};
     bool hooked = false;
     std::unique_ptr<WindowCapture> windowCapture;
 
     Rig()
     {
-        hooked = capture.initialise(false);
+        capture.initialise(false);
         capture.setKeyboardCallback(forwardCapturedKey, &window);
         capture.setMouseCallback(forwardCapturedMouse, &window);
-        windowCapture = std::make_unique<WindowCapture>(capture, &window);
+        hooked = source.installHooks();
+        windowCapture = std::make_unique<WindowCapture>(capture, source, &window);
         window.show();
     }
-    ~Rig() { capture.removeHooks(); }
+    ~Rig() { source.removeHooks(); }
 
     QWindow *handle() const { return window.windowHandle(); }
     QStringList calls() const { return recordedCalls(view ? view->rootObject() : nullptr); }
@@ -225,7 +228,7 @@ void TestWindowCapture::nothingWhileTheObserverRuns()
 
     // Once it is gone (removed, or its X server went away), the window
     // takes over.
-    rig.capture.removeHooks();
+    rig.source.removeHooks();
     QVERIFY(rig.windowCapture->isActive());
     QTest::keyClick(rig.handle(), Qt::Key_A);
     QTRY_COMPARE(rig.calls(), QStringList({"detectKeyboard(true, 4)", "detectKeyboard(false, 4)"}));

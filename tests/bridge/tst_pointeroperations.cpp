@@ -1,32 +1,69 @@
 #include "bridgerig.h"
+#include "platform/pointersettings.h"
 
 #include <QApplication>
 #include <QtTest>
 
-// The pointer operations on the real GSettings library, with its keyfile
-// backend in a temporary configuration folder (set up in main(), before
-// GLib reads it).
+// The pointer operations of the view: the system-settings screen's slider
+// steps become the values of the desktop's settings, handed to a recorder in
+// place of the session's settings. What GSettings makes of those values is
+// tested in tst_pointersettings.
 
 namespace {
 
+// Records each value handed over, and answers as a desktop that takes it or,
+// with accept false, as one that refuses it.
+struct PointerRecorder final : PointerSettings
+{
+    QStringList calls;
+    bool accept = true;
+
+    bool setPointerSpeed(uint speed) override
+    {
+        calls << QStringLiteral("speed %1").arg(speed);
+        return accept;
+    }
+    bool setDoubleClickTime(uint milliseconds) override
+    {
+        calls << QStringLiteral("double-click %1").arg(milliseconds);
+        return accept;
+    }
+    bool setWheelScrollLines(uint lines) override
+    {
+        calls << QStringLiteral("wheel lines %1").arg(lines);
+        return accept;
+    }
+};
+
+enum Operation
+{
+    CursorSpeed,
+    DoubleClickSpeed,
+    VerticalScrollLines
+};
+
+void call(myQQuickView &view, int operation, uint value)
+{
+    switch (operation) {
+    case CursorSpeed:
+        view.mouseSetCursorSpeed(value);
+        break;
+    case DoubleClickSpeed:
+        view.mouseSetDoubleClickSpeed(value);
+        break;
+    default:
+        view.mouseSetVerticalScrollLines(value);
+        break;
+    }
+}
+
 QTemporaryDir *configHome = nullptr;
 
-// A key of the mouse schema as the keyfile backend stored it; empty when it
-// was never written.
-QString stored(const QString &key)
+// The session's own settings were never written: GSettings' keyfile backend
+// of the test's configuration folder has no file.
+bool sessionUntouched()
 {
-    QFile file(configHome->filePath("glib-2.0/settings/keyfile"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    bool inMouse = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith('['))
-            inMouse = line == QLatin1String("[org/gnome/desktop/peripherals/mouse]");
-        else if (inMouse && line.startsWith(key + '='))
-            return line.mid(key.size() + 1);
-    }
-    return {};
+    return !QFile::exists(configHome->filePath("glib-2.0/settings/keyfile"));
 }
 
 } // namespace
@@ -36,98 +73,128 @@ class TestPointerOperations : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cursorSpeed_data();
-    void cursorSpeed();
-    void doubleClickTime_data();
-    void doubleClickTime();
-    void refusedValuesPrintTheFailure_data();
-    void refusedValuesPrintTheFailure();
+    void sessionSettingsUntilAnotherIsSet();
+    void stepsBecomeSettings_data();
+    void stepsBecomeSettings();
+    void refusedStepsNeverReachTheDesktop_data();
+    void refusedStepsNeverReachTheDesktop();
+    void aRefusalOfTheDesktopIsReported_data();
+    void aRefusalOfTheDesktopIsReported();
 };
 
-void TestPointerOperations::cursorSpeed_data()
+void TestPointerOperations::sessionSettingsUntilAnotherIsSet()
 {
-    QTest::addColumn<uint>("step");
-    QTest::addColumn<double>("speed");
-
-    QTest::newRow("0 is speed 1") << 0u << -0.9;
-    QTest::newRow("5 is speed 10") << 5u << 0.0;
-    QTest::newRow("10 is speed 20") << 10u << 1.0;
-}
-
-void TestPointerOperations::cursorSpeed()
-{
-    QFETCH(uint, step);
-    QFETCH(double, speed);
-
     BridgeRig rig({});
-    rig.view->mouseSetCursorSpeed(step);
-    QCOMPARE(stored("speed").toDouble(), speed);
+    QCOMPARE(rig.view->pointerSettings(), &PointerSettings::session());
+    PointerRecorder recorder;
+    rig.view->setPointerSettings(&recorder);
+    QCOMPARE(rig.view->pointerSettings(), &recorder);
+    rig.view->setPointerSettings(nullptr);
+    QCOMPARE(rig.view->pointerSettings(), &PointerSettings::session());
 }
 
-void TestPointerOperations::doubleClickTime_data()
-{
-    QTest::addColumn<uint>("step");
-    QTest::addColumn<QString>("milliseconds");
-
-    QTest::newRow("0") << 0u << "900";
-    QTest::newRow("3") << 3u << "690";
-    QTest::newRow("10") << 10u << "200";
-}
-
-void TestPointerOperations::doubleClickTime()
-{
-    QFETCH(uint, step);
-    QFETCH(QString, milliseconds);
-
-    BridgeRig rig({});
-    rig.view->mouseSetDoubleClickSpeed(step);
-    QCOMPARE(stored("double-click"), milliseconds);
-}
-
-void TestPointerOperations::refusedValuesPrintTheFailure_data()
+void TestPointerOperations::stepsBecomeSettings_data()
 {
     QTest::addColumn<int>("operation");
-    QTest::addColumn<uint>("value");
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<uint>("step");
+    QTest::addColumn<QString>("setting");
 
-    // GNOME has no wheel-lines setting at all.
-    QTest::newRow("wheel lines") << 0 << 3u << "setVerticalScrollLines Failed";
-    QTest::newRow("one screen") << 0 << 1000u << "setVerticalScrollLines Failed";
-    // Speed 22 is beyond the desktop's range.
-    QTest::newRow("speed step 11") << 1 << 11u << "setCursorSpeed Failed";
-    // 900 - 70 * 13 is below zero.
-    QTest::newRow("double-click step 13") << 2 << 13u << "setDoubleClickSpeed Failed";
-    // Huge steps must not wrap round into the range: 2 * 2^31 would be 0
-    // (speed 1), and 900 - 70 * (2^32 - 1) would be 970 ms.
-    QTest::newRow("speed step 2^31") << 1 << 2147483648u << "setCursorSpeed Failed";
-    QTest::newRow("double-click step -1") << 2 << uint(-1) << "setDoubleClickSpeed Failed";
+    // Steps 0..10 give speeds 1, 2, 4, ..., 20.
+    QTest::newRow("speed step 0") << int(CursorSpeed) << 0u << "speed 1";
+    QTest::newRow("speed step 1") << int(CursorSpeed) << 1u << "speed 2";
+    QTest::newRow("speed step 5") << int(CursorSpeed) << 5u << "speed 10";
+    QTest::newRow("speed step 10") << int(CursorSpeed) << 10u << "speed 20";
+    // Steps 0..10 give 900, 830, ..., 200 ms.
+    QTest::newRow("double-click step 0") << int(DoubleClickSpeed) << 0u << "double-click 900";
+    QTest::newRow("double-click step 3") << int(DoubleClickSpeed) << 3u << "double-click 690";
+    QTest::newRow("double-click step 10") << int(DoubleClickSpeed) << 10u << "double-click 200";
+    // Lines go as they are; 1000 stands for one screen.
+    QTest::newRow("wheel lines") << int(VerticalScrollLines) << 3u << "wheel lines 3";
+    QTest::newRow("one screen") << int(VerticalScrollLines) << 1000u << "wheel lines 1000";
 }
 
-void TestPointerOperations::refusedValuesPrintTheFailure()
+void TestPointerOperations::stepsBecomeSettings()
 {
     QFETCH(int, operation);
-    QFETCH(uint, value);
+    QFETCH(uint, step);
+    QFETCH(QString, setting);
+
+    BridgeRig rig({});
+    PointerRecorder recorder;
+    rig.view->setPointerSettings(&recorder);
+    call(*rig.view, operation, step);
+    QCOMPARE(recorder.calls, QStringList{setting});
+    QVERIFY(sessionUntouched());
+}
+
+void TestPointerOperations::refusedStepsNeverReachTheDesktop_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<uint>("step");
+    QTest::addColumn<QString>("failure");
+
+    // Speed 22 is beyond the desktop's range.
+    QTest::newRow("speed step 11") << int(CursorSpeed) << 11u << "setCursorSpeed Failed";
+    // 900 - 70 * 13 is below zero.
+    QTest::newRow("double-click step 13")
+        << int(DoubleClickSpeed) << 13u << "setDoubleClickSpeed Failed";
+    // Huge steps must not wrap round into the range: 2 * 2^31 would be 0
+    // (speed 1), and 900 - 70 * (2^32 - 1) would be 970 ms.
+    QTest::newRow("speed step 2^31") << int(CursorSpeed) << 2147483648u << "setCursorSpeed Failed";
+    QTest::newRow("double-click step -1")
+        << int(DoubleClickSpeed) << uint(-1) << "setDoubleClickSpeed Failed";
+}
+
+void TestPointerOperations::refusedStepsNeverReachTheDesktop()
+{
+    QFETCH(int, operation);
+    QFETCH(uint, step);
     QFETCH(QString, failure);
 
     BridgeRig rig({});
-    const QString speedBefore = stored("speed");
-    const QString doubleClickBefore = stored("double-click");
-    // The platform layer says why first; the operation then prints its
-    // failure message.
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("."));
+    PointerRecorder recorder;
+    rig.view->setPointerSettings(&recorder);
+    // The view says why first, then prints the operation's failure.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("refused"));
     QTest::ignoreMessage(QtDebugMsg, failure.toLatin1().constData());
-    if (operation == 0)
-        rig.view->mouseSetVerticalScrollLines(value);
-    else if (operation == 1)
-        rig.view->mouseSetCursorSpeed(value);
-    else
-        rig.view->mouseSetDoubleClickSpeed(value);
-    QCOMPARE(stored("speed"), speedBefore);
-    QCOMPARE(stored("double-click"), doubleClickBefore);
+    call(*rig.view, operation, step);
+    QCOMPARE(recorder.calls, QStringList());
+    QVERIFY(sessionUntouched());
+}
+
+void TestPointerOperations::aRefusalOfTheDesktopIsReported_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<uint>("step");
+    QTest::addColumn<QString>("failure");
+
+    // GNOME, for one, has no wheel-lines setting at all.
+    QTest::newRow("wheel lines") << int(VerticalScrollLines) << 3u
+                                 << "setVerticalScrollLines Failed";
+    QTest::newRow("speed") << int(CursorSpeed) << 5u << "setCursorSpeed Failed";
+    QTest::newRow("double-click") << int(DoubleClickSpeed) << 3u << "setDoubleClickSpeed Failed";
+}
+
+void TestPointerOperations::aRefusalOfTheDesktopIsReported()
+{
+    QFETCH(int, operation);
+    QFETCH(uint, step);
+    QFETCH(QString, failure);
+
+    BridgeRig rig({});
+    PointerRecorder recorder;
+    recorder.accept = false;
+    rig.view->setPointerSettings(&recorder);
+    QTest::ignoreMessage(QtDebugMsg, failure.toLatin1().constData());
+    call(*rig.view, operation, step);
+    QCOMPARE(recorder.calls.size(), 1);
 }
 
 int main(int argc, char *argv[])
 {
+    // Should a call miss the recorder, it lands in GSettings' keyfile backend
+    // in a temporary folder (set up before GLib reads it), where the tests
+    // see it, and never in the desktop of whoever runs them.
     QTemporaryDir dir;
     configHome = &dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());

@@ -63,7 +63,7 @@ private slots:
     void negativeCoordinatesArriveUnsigned();
     void noCallbackStillTracksKeyState();
     void laterRegistrationReplacesEarlier();
-    void initialiseWithoutDisplay();
+    void initialiseBuildsTheLayoutsTables();
 
 private:
     CaptureHook hook;
@@ -71,10 +71,10 @@ private:
 
 void TestCaptureHook::initTestCase()
 {
-    // These tests drive the procedures directly; nothing may come in from a
-    // real display.
-    qunsetenv("DISPLAY");
-    QVERIFY(!hook.initialise(false));
+    // These tests drive the procedures directly, as a platform source would;
+    // the capture itself has no way to the display (this test links the keys
+    // library alone).
+    hook.initialise(false);
 }
 
 void TestCaptureHook::keyboard_data()
@@ -213,17 +213,16 @@ void TestCaptureHook::laterRegistrationReplacesEarlier()
     QCOMPARE(second.events, (QList<Event>{{0x31, true}}));
 }
 
-void TestCaptureHook::initialiseWithoutDisplay()
+void TestCaptureHook::initialiseBuildsTheLayoutsTables()
 {
-    // Without a display the program runs without capture, but the tables are
-    // built and the procedures work.
+    // The layout flag picks the tables: with it, the backslash key (virtual
+    // key 0xDC) reports the non-US "# ~" usage, by lookup and by procedure.
     CaptureHook h;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no X display"));
-    QVERIFY(!h.initialise(true));
-    QVERIFY(!h.hooksInstalled());
+    h.initialise(true);
     QVERIFY(h.layoutFlag());
     QCOMPARE(int(h.tables().usage(0xDC)), 0x32);
-    h.removeHooks(); // harmless when nothing is installed
+    QVERIFY(h.keyboardProc(Action, KeyDown, 0x2B, 0));
+    QCOMPARE(int(h.keyState(0x32)), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCaptureHook)

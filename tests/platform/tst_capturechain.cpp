@@ -4,6 +4,7 @@
 #include "app/widget.h"
 #include "bridge/myqquickview.h"
 #include "keys/capturehook.h"
+#include "platform/capturesource.h"
 #include "tests/bridge/settingsdir.h"
 
 #include <QProcess>
@@ -49,9 +50,11 @@ void TestCaptureChain::keysAndButtonsReachTheInterface()
     QVERIFY(view->rootObject());
 
     CaptureHook capture;
-    QVERIFY(capture.initialise(false));
+    capture.initialise(false);
     capture.setKeyboardCallback(forwardCapturedKey, &window);
     capture.setMouseCallback(forwardCapturedMouse, &window);
+    CaptureSource source(capture);
+    QVERIFY(source.installHooks());
 
     for (const QString &c : commands) {
         QProcess xdotool;
@@ -60,7 +63,7 @@ void TestCaptureChain::keysAndButtonsReachTheInterface()
                  qPrintable("xdotool " + c));
     }
     QTRY_COMPARE(recordedCalls(view->rootObject()), calls);
-    capture.removeHooks();
+    source.removeHooks();
 }
 
 QTEST_MAIN(TestCaptureChain)

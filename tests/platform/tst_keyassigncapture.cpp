@@ -8,6 +8,7 @@
 #include "device/devicetable.h"
 #include "device/virtualmouse.h"
 #include "keys/capturehook.h"
+#include "platform/capturesource.h"
 #include "platform/linux/windowcapture.h"
 #include "tests/qml/programwindow.h"
 
@@ -64,8 +65,10 @@ void TestKeyAssignCapture::clickPart(const char *name)
 void TestKeyAssignCapture::typedCombinationReachesMouse()
 {
     CaptureHook capture;
-    QVERIFY(capture.initialise(false));
+    capture.initialise(false);
     capture.setKeyboardCallback(forwardCapturedKey, window);
+    CaptureSource source(capture);
+    QVERIFY(source.installHooks());
 
     QObject *assign = root->findChild<QObject *>(QStringLiteral("keyAssigmentMain"));
     QVERIFY(assign);
@@ -86,7 +89,7 @@ void TestKeyAssignCapture::typedCombinationReachesMouse()
     clickPart("closeImage");
     QTRY_VERIFY(!assign->property("visible").toBool());
     clickPart("saveButton");
-    capture.removeHooks();
+    source.removeHooks();
 
     // Button 2 (host position 1, the same device position): a keyboard
     // entry with left Ctrl and left Shift and the K key.
@@ -102,9 +105,11 @@ void TestKeyAssignCapture::combinationTypedIntoTheWindowWithoutX()
     qunsetenv("DISPLAY");
     auto restoreDisplay = qScopeGuard([&] { qputenv("DISPLAY", display); });
     CaptureHook capture;
-    QVERIFY(!capture.initialise(false));
+    capture.initialise(false);
     capture.setKeyboardCallback(forwardCapturedKey, window);
-    WindowCapture windowCapture(capture, window);
+    CaptureSource source(capture);
+    QVERIFY(!source.installHooks());
+    WindowCapture windowCapture(capture, source, window);
     QVERIFY(windowCapture.isActive());
 
     QObject *assign = root->findChild<QObject *>(QStringLiteral("keyAssigmentMain"));

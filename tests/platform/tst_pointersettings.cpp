@@ -1,5 +1,4 @@
-#include "platform/linux/pointersettings.h"
-#include "platform/pointersettings.h"
+#include "platform/linux/pointersettings_linux.h"
 
 #include <QtTest>
 
@@ -38,17 +37,46 @@ class TestPointerSettings : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void isTheSessionsSettings();
+    void speedInTheSchemasRange_data();
+    void speedInTheSchemasRange();
     void writesIntoTheMouseSchema();
     void refusesWhatTheSchemaRefuses_data();
     void refusesWhatTheSchemaRefuses();
     void hasNoWheelLines();
 };
 
+void TestPointerSettings::isTheSessionsSettings()
+{
+    QVERIFY(dynamic_cast<GSettingsPointerSettings *>(&PointerSettings::session()));
+    QCOMPARE(&PointerSettings::session(), &PointerSettings::session());
+}
+
+void TestPointerSettings::speedInTheSchemasRange_data()
+{
+    QTest::addColumn<uint>("speed"); // Windows units
+    QTest::addColumn<double>("stored");
+
+    QTest::newRow("slowest") << 1u << -0.9;
+    QTest::newRow("default") << 10u << 0.0;
+    QTest::newRow("fastest") << 20u << 1.0;
+}
+
+void TestPointerSettings::speedInTheSchemasRange()
+{
+    QFETCH(uint, speed);
+    QFETCH(double, stored);
+
+    QVERIFY(PointerSettings::session().setPointerSpeed(speed));
+    QCOMPARE(storedValue(kMouse, "speed").toDouble(), stored);
+}
+
 void TestPointerSettings::writesIntoTheMouseSchema()
 {
-    QVERIFY(PointerSettings::setPointerSpeed(15));
+    GSettingsPointerSettings settings;
+    QVERIFY(settings.setPointerSpeed(15));
     QCOMPARE(storedValue(kMouse, "speed").toDouble(), 0.5);
-    QVERIFY(PointerSettings::setDoubleClickTime(830));
+    QVERIFY(settings.setDoubleClickTime(830));
     QCOMPARE(storedValue(kMouse, "double-click"), QString("830"));
 }
 
@@ -76,14 +104,14 @@ void TestPointerSettings::refusesWhatTheSchemaRefuses()
 
     const QString before = storedValue(kMouse, "speed");
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(message)));
-    QVERIFY(!PointerSettings::writeDouble(schema.constData(), key.constData(), value));
+    QVERIFY(!GSettingsPointerSettings::writeDouble(schema.constData(), key.constData(), value));
     QCOMPARE(storedValue(kMouse, "speed"), before);
 }
 
 void TestPointerSettings::hasNoWheelLines()
 {
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("1000 wheel lines"));
-    QVERIFY(!PointerSettings::setWheelScrollLines(1000));
+    QVERIFY(!GSettingsPointerSettings().setWheelScrollLines(1000));
 }
 
 int main(int argc, char *argv[])

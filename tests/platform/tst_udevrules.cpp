@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-// The udev rules made from a device table.
+// The udev rules made from the USB ids of a device table.
 class TestUdevRules : public QObject
 {
     Q_OBJECT
@@ -13,16 +13,11 @@ private Q_SLOTS:
 
 void TestUdevRules::oneLinePerUsbId()
 {
-    DeviceEntry a;
-    a.vid = 0x1209;
-    a.pid = 0x0002;
-    DeviceEntry sameIds = a; // another interface layout of the same mouse
-    sameIds.usagePage = 0xff01;
-    DeviceEntry b;
-    b.vid = 0x04d9;
-    b.pid = 0xfc3a;
+    // The same mouse twice (the table lists it once per interface layout).
+    const UsbId a{0x1209, 0x0002};
+    const UsbId b{0x04d9, 0xfc3a};
 
-    const QStringList lines = udevRules({a, sameIds, b}).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = udevRules({a, a, b}).split('\n', Qt::SkipEmptyParts);
     QStringList rules;
     for (const QString &l : lines) {
         if (!l.startsWith('#'))

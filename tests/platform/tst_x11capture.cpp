@@ -1,6 +1,7 @@
 // Runs under Xvfb: xdotool types and clicks on the display, and the capture
 // must hand the right codes to its callbacks, once per state change.
 #include "keys/capturehook.h"
+#include "platform/capturesource.h"
 
 #include <QKeyEvent>
 #include <QProcess>
@@ -67,6 +68,7 @@ private slots:
 private:
     bool xdotool(const QStringList &args);
     CaptureHook m_hook;
+    CaptureSource m_source{m_hook};
     Recorder m_recorder;
 };
 
@@ -81,8 +83,9 @@ void TestX11Capture::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run this test under xvfb-run");
     QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(), "xdotool is not installed");
-    QVERIFY(m_hook.initialise(false));
-    QVERIFY(m_hook.hooksInstalled());
+    m_hook.initialise(false);
+    QVERIFY(m_source.installHooks());
+    QVERIFY(m_source.hooksInstalled());
     m_hook.setKeyboardCallback(&Recorder::key, &m_recorder);
     m_hook.setMouseCallback(&Recorder::mouse, &m_recorder);
 }
@@ -154,15 +157,15 @@ void TestX11Capture::otherClientsStillGetTheKey()
 
 void TestX11Capture::reinstallKeepsOneObserverEach()
 {
-    QVERIFY(m_hook.installHooks());
+    QVERIFY(m_source.installHooks());
     m_recorder.events.clear();
     QVERIFY(xdotool({"key", "a"}));
     QTRY_COMPARE(m_recorder.events.size(), 2);
     QTest::qWait(100);
     QCOMPARE(m_recorder.events.size(), 2);
 
-    m_hook.removeHooks();
-    QVERIFY(!m_hook.hooksInstalled());
+    m_source.removeHooks();
+    QVERIFY(!m_source.hooksInstalled());
     QVERIFY(xdotool({"key", "a"}));
     QTest::qWait(100);
     QCOMPARE(m_recorder.events.size(), 2);

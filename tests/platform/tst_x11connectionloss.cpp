@@ -1,5 +1,6 @@
 // The X server going away must end the capture, not the program.
 #include "keys/capturehook.h"
+#include "platform/capturesource.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,17 +26,19 @@ void TestX11ConnectionLoss::serverGoesAway()
     qputenv("DISPLAY", ":" + number);
 
     CaptureHook hook;
-    QVERIFY(hook.initialise(false));
-    QVERIFY(hook.hooksInstalled());
+    hook.initialise(false);
+    CaptureSource source(hook);
+    QVERIFY(source.installHooks());
+    QVERIFY(source.hooksInstalled());
 
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("lost the X display, keyboard"));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("lost the X display, mouse"));
     server.kill();
     QVERIFY(server.waitForFinished());
-    QTRY_VERIFY(!hook.hooksInstalled());
+    QTRY_VERIFY(!source.hooksInstalled());
     // The procedures keep working for whoever feeds them.
     QVERIFY(hook.keyboardProc(0, 0x0100, 0x1E, 0));
-    hook.removeHooks();
+    source.removeHooks();
 }
 
 QTEST_GUILESS_MAIN(TestX11ConnectionLoss)

@@ -8,6 +8,7 @@
 #include "device/devicetable.h"
 #include "device/virtualmouse.h"
 #include "keys/capturehook.h"
+#include "platform/capturesource.h"
 #include "tests/qml/programwindow.h"
 
 #include <QProcess>
@@ -51,10 +52,12 @@ void TestMacroRecording::recordFromKeyboardAndMouse()
     myQQuickView *view = program.view;
 
     CaptureHook capture;
-    QVERIFY(capture.initialise(false));
+    capture.initialise(false);
     capture.setKeyboardCallback(forwardCapturedKey, &window);
     capture.setMouseCallback(forwardCapturedMouse, &window);
-    auto removeHooks = qScopeGuard([&] { capture.removeHooks(); });
+    CaptureSource source(capture);
+    QVERIFY(source.installHooks());
+    auto removeHooks = qScopeGuard([&] { source.removeHooks(); });
 
     QObject *editor = view->rootObject()->findChild<QObject *>(QStringLiteral("macroEditorMain"));
     QVERIFY(editor);

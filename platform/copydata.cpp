@@ -1,4 +1,4 @@
-#include "app/copydata.h"
+#include "platform/copydata.h"
 
 #include <cstring>
 

@@ -2,14 +2,11 @@
 // keyword macro: they come first.
 #include <gio/gio.h>
 
-#include "platform/linux/pointersettings.h"
-#include "platform/pointersettings.h"
+#include "platform/linux/pointersettings_linux.h"
 
 #include <QDebug>
 
 #include <climits>
-
-namespace PointerSettings {
 
 namespace {
 
@@ -65,27 +62,33 @@ bool writeValue(const char *schemaId, const char *key, GVariant *value)
 
 } // namespace
 
-double gsettingsSpeed(uint speed)
+PointerSettings &PointerSettings::session()
+{
+    static GSettingsPointerSettings settings;
+    return settings;
+}
+
+double GSettingsPointerSettings::gsettingsSpeed(uint speed)
 {
     return (double(speed) - 10.0) / 10.0;
 }
 
-bool writeDouble(const char *schemaId, const char *key, double value)
+bool GSettingsPointerSettings::writeDouble(const char *schemaId, const char *key, double value)
 {
     return writeValue(schemaId, key, g_variant_new_double(value));
 }
 
-bool writeInt(const char *schemaId, const char *key, int value)
+bool GSettingsPointerSettings::writeInt(const char *schemaId, const char *key, int value)
 {
     return writeValue(schemaId, key, g_variant_new_int32(value));
 }
 
-bool setPointerSpeed(uint speed)
+bool GSettingsPointerSettings::setPointerSpeed(uint speed)
 {
     return writeDouble(kMouseSchema, "speed", gsettingsSpeed(speed));
 }
 
-bool setDoubleClickTime(uint milliseconds)
+bool GSettingsPointerSettings::setDoubleClickTime(uint milliseconds)
 {
     if (milliseconds > uint(INT_MAX)) {
         qDebug() << "Double-click time" << milliseconds << "ms is out of range";
@@ -94,11 +97,9 @@ bool setDoubleClickTime(uint milliseconds)
     return writeInt(kMouseSchema, "double-click", int(milliseconds));
 }
 
-bool setWheelScrollLines(uint lines)
+bool GSettingsPointerSettings::setWheelScrollLines(uint lines)
 {
     // GNOME scrolls by its own rules and offers no setting for this.
     qDebug() << "No desktop setting for" << lines << "wheel lines per notch";
     return false;
 }
-
-} // namespace PointerSettings

@@ -1,4 +1,4 @@
-#include "platform/linux/udevmonitor.h"
+#include "platform/linux/devicechangenotifier_linux.h"
 
 #include <QDebug>
 #include <QSocketNotifier>

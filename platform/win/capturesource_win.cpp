@@ -1,5 +1,7 @@
 // The hook handles of the capture on Windows: the low-level keyboard and mouse
 // hooks.
+#include "platform/capturesource.h"
+
 #include "keys/capturehook.h"
 
 #include <QDebug>
@@ -8,9 +10,10 @@
 
 namespace {
 
-// Low-level hook procedures get no context pointer, so the one capture object
-// of the process is kept here while its hooks are installed.
+// Low-level hook procedures get no context pointer, so the capture object
+// fed by the process's one source is kept here while its hooks are installed.
 CaptureHook *g_capture = nullptr;
+const CaptureSource *g_source = nullptr;
 
 LRESULT CALLBACK keyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -32,28 +35,32 @@ LRESULT CALLBACK mouseHookProc(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-struct CaptureHook::Platform
+struct CaptureSource::Handles
 {
     HHOOK keyboard = nullptr;
     HHOOK mouse = nullptr;
 };
 
-CaptureHook::CaptureHook() : m_platform(std::make_unique<Platform>()) {}
+CaptureSource::CaptureSource(CaptureHook &hook)
+    : m_hook(hook), m_handles(std::make_unique<Handles>())
+{
+}
 
-CaptureHook::~CaptureHook()
+CaptureSource::~CaptureSource()
 {
     removeHooks();
 }
 
-bool CaptureHook::installHooks()
+bool CaptureSource::installHooks()
 {
-    if (m_platform->keyboard || m_platform->mouse)
+    if (m_handles->keyboard || m_handles->mouse)
         removeHooks();
-    g_capture = this;
+    g_capture = &m_hook;
+    g_source = this;
     HINSTANCE module = GetModuleHandleW(nullptr);
-    m_platform->keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHookProc, module, 0);
-    m_platform->mouse = SetWindowsHookExW(WH_MOUSE_LL, mouseHookProc, module, 0);
-    if (m_platform->keyboard && m_platform->mouse)
+    m_handles->keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHookProc, module, 0);
+    m_handles->mouse = SetWindowsHookExW(WH_MOUSE_LL, mouseHookProc, module, 0);
+    if (m_handles->keyboard && m_handles->mouse)
         return true;
     qDebug() << "Key capture: the low-level hooks could not be installed, error" << GetLastError();
     // Both or neither: a hook that did install must not run on its own.
@@ -61,19 +68,21 @@ bool CaptureHook::installHooks()
     return false;
 }
 
-void CaptureHook::removeHooks()
+void CaptureSource::removeHooks()
 {
-    if (m_platform->keyboard)
-        UnhookWindowsHookEx(m_platform->keyboard);
-    m_platform->keyboard = nullptr;
-    if (m_platform->mouse)
-        UnhookWindowsHookEx(m_platform->mouse);
-    m_platform->mouse = nullptr;
-    if (g_capture == this)
+    if (m_handles->keyboard)
+        UnhookWindowsHookEx(m_handles->keyboard);
+    m_handles->keyboard = nullptr;
+    if (m_handles->mouse)
+        UnhookWindowsHookEx(m_handles->mouse);
+    m_handles->mouse = nullptr;
+    if (g_source == this) {
+        g_source = nullptr;
         g_capture = nullptr;
+    }
 }
 
-bool CaptureHook::hooksInstalled() const
+bool CaptureSource::hooksInstalled() const
 {
-    return m_platform->keyboard && m_platform->mouse;
+    return m_handles->keyboard && m_handles->mouse;
 }
