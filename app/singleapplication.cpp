@@ -1,18 +1,17 @@
 #include "app/singleapplication.h"
 
+#include "platform/runtimedir.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -27,24 +26,6 @@ constexpr char kAck = 'A';
 uint currentUserId()
 {
     return static_cast<uint>(::getuid());
-}
-
-// A real folder (not a link to one) of this user that nobody else may enter.
-bool isPrivateDir(const QString &path)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
-// Creates path as a private folder, or accepts it when it already is one.
-// A folder of that name that someone else made is never used.
-bool makePrivateDir(const QString &path)
-{
-    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    return isPrivateDir(path);
 }
 #endif
 
@@ -64,29 +45,8 @@ QByteArray identity()
 
 QString SingleApplication::privateRuntimeDir()
 {
-#ifdef Q_OS_UNIX
-    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty() && isPrivateDir(xdg))
-        return QDir::cleanPath(xdg);
-    // The name in the shared temporary folder is known to everybody: it is
-    // used only when it is a folder of this user that nobody else can enter.
-    const QString inTemp =
-        QDir::tempPath() + QStringLiteral("/q718-config-") + QString::number(currentUserId());
-    if (makePrivateDir(inTemp))
-        return inTemp;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!cache.isEmpty() && QDir().mkpath(cache)) {
-        const QString inCache = cache + QStringLiteral("/q718-config");
-        if (makePrivateDir(inCache))
-            return inCache;
-    }
-    return {};
-#else
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
-#endif
+    // Shared with the per-device locks, which live in the same folder.
+    return ::privateRuntimeDir();
 }
 
 bool SingleApplication::isOwnedSocket(const QString &path, uint userId)

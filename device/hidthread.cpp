@@ -4,6 +4,7 @@
 #include "device/devicetable.h"
 #include "device/driver.h"
 #include "device/hidapibackend.h"
+#include "platform/devicelock.h"
 
 #include <QCoreApplication>
 #include <QDebug>

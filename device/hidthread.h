@@ -15,6 +15,7 @@
 
 class Clock;
 class DeviceDriver;
+class DeviceLock;
 class HidBackend;
 class QSettings;
 struct HidHandle;
@@ -47,6 +48,9 @@ public:
     static constexpr int kDpiSwitchTextCount = 8;
     // Time-out of each read of the report listener.
     static constexpr int kListenerReadTimeoutMs = 500;
+    // Bound on the wait for the device lock another program holds (one of
+    // its transfers takes well under a second).
+    static constexpr int kDeviceLockWaitMs = 5000;
 
     explicit Hid_Thread(QObject *parent = nullptr);
     ~Hid_Thread() override;
@@ -60,6 +64,11 @@ public:
     HidBackend *backend() const { return m_backend; }
     void setClock(Clock *clock) { m_clock = clock; }
     Clock *clock() const { return m_clock; }
+    // How long a transfer waits for the device lock (platform/devicelock.h)
+    // before it fails; always real time, whatever the clock, because the
+    // holder is another process. 0 tries once.
+    void setDeviceLockWaitMs(int ms) { m_deviceLockWaitMs = ms; }
+    int deviceLockWaitMs() const { return m_deviceLockWaitMs; }
 
     // Device table and detection.
     const QList<DeviceEntry> &deviceTable() const { return m_deviceTable; }
@@ -263,6 +272,10 @@ Q_SIGNALS:
     // the device could not be opened, a report did not go through); reason
     // names the command. Emitted on the thread that ran the command.
     void commandFailed(const QString &reason);
+    // Another program holds the device lock: a transfer starts waiting for
+    // it, or gave up after the bound (commandFailed follows then).
+    void deviceLockWaiting();
+    void deviceLockTimedOut();
 
 private:
     // Takes the link token, or prints the busy message and returns false.
@@ -298,6 +311,9 @@ private:
     // Opens the command interface and sends the command report, scrambled
     // when the entry asks for it; false (link released) on failure.
     bool sendCommandReport(const DeviceEntry &entry);
+    // Takes the device lock for the transfer, waiting for it within the
+    // bound; false when another program kept it.
+    bool takeDeviceLock(const DeviceEntry &entry);
     // Closes the command interface and releases the link; returns ok.
     bool endTransfer(bool ok);
     // Ends a transfer that failed at the step named: closes the interface,
@@ -328,4 +344,8 @@ private:
     std::unique_ptr<DeviceDriver> m_driver;
     mutable QMutex m_textsMutex;
     QStringList m_dpiSwitchTexts;
+    std::unique_ptr<DeviceLock> m_deviceLock;
+    int m_deviceLockWaitMs = kDeviceLockWaitMs;
+    // The last transfer failed because another program kept the lock.
+    bool m_lockTimedOut = false;
 };

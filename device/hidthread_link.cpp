@@ -118,6 +118,10 @@ bool Hid_Thread::chkDeviceIsEnCode(int index)
     // the check passes. Failing here would disconnect a mouse in the middle
     // of a transfer whenever a device-change notification comes in.
     exchangeSecrecyCode(a, b, c, d);
+    // Likewise when another program kept the device lock all along: it is
+    // talking to the device, so the device is there.
+    if (m_lockTimedOut)
+        return true;
     return a == r1 && b == r2 && c == r3 && d == r4;
 }
 

@@ -2,14 +2,16 @@
 // carrying the command block, then an optional data stage of output reports
 // or an optional read stage of input reports. The interface is opened afresh
 // before every report and closed at the end of every transfer; the link token
-// is released on every way out.
+// and the device lock are released on every way out.
 
 #include "device/hidthread.h"
 
 #include "device/checksum.h"
 #include "device/clock.h"
 #include "device/hidbackend.h"
+#include "platform/devicelock.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 
 #include <cstring>
@@ -19,6 +21,8 @@ namespace {
 constexpr int kFeatureReport = 9;
 constexpr int kChunkPauseMs = 120;
 constexpr int kSettleHalfMs = 64;
+// How often a transfer looks whether another program gave the lock back.
+constexpr int kLockPollMs = 5;
 } // namespace
 
 uchar Hid_Thread::hidCS(uchar *block)
@@ -104,19 +108,77 @@ DeviceEntry *Hid_Thread::beginTransfer(int stageLength, const char *stage)
 {
     // Kept plain for the failure report: the report may be scrambled later.
     m_commandCode = m_command[1];
+    m_lockTimedOut = false;
     DeviceEntry *entry = currentEntry();
     if (entry && (stageLength < 0 || stageLength > kDataBufferSize)) {
         qDebug() << "Transfer refused:" << stage << "of" << stageLength << "bytes";
         entry = nullptr;
     }
-    if (!entry)
+    if (!entry) {
         failTransfer("no usable device entry or stage length");
+        return nullptr;
+    }
+    if (!takeDeviceLock(*entry)) {
+        failTransfer("another program kept the device busy, nothing was sent");
+        return nullptr;
+    }
     return entry;
+}
+
+// The lock is held for one transfer, not for as long as a program keeps the
+// device open. The program keeps the mouse open for as long as it runs, so a
+// lock held that long would shut q718ctl out for good; and the device only
+// needs a transfer (command report plus its data or read stage) to go
+// through undisturbed: whole transfers of two programs may follow each
+// other, each carrying a complete setting. The wait is real time on the real
+// clock even when the protocol runs on a virtual one, because the holder is
+// another process; on the GUI thread it turns the event loop as the
+// protocol's pauses do.
+bool Hid_Thread::takeDeviceLock(const DeviceEntry &entry)
+{
+    const QString path = DeviceLock::pathFor(entry.vid, entry.pid);
+    if (path.isEmpty()) {
+        static bool said = false;
+        if (!said)
+            qDebug() << "Device lock: no private runtime folder; transfers go unguarded";
+        said = true;
+        return true;
+    }
+    if (!m_deviceLock || m_deviceLock->path() != path)
+        m_deviceLock = std::make_unique<DeviceLock>(path);
+    const QDeadlineTimer deadline(qMax(0, m_deviceLockWaitMs));
+    bool waiting = false;
+    for (;;) {
+        switch (m_deviceLock->tryLock()) {
+        case DeviceLock::Result::Taken:
+            return true;
+        case DeviceLock::Result::Unavailable:
+            // Said on the debug channel; a lock nobody can take keeps nobody
+            // out, and the device must not become unusable for it.
+            return true;
+        case DeviceLock::Result::Busy:
+            break;
+        }
+        if (deadline.hasExpired()) {
+            qDebug() << "Device lock: another program kept" << path << "for" << m_deviceLockWaitMs
+                     << "ms";
+            m_lockTimedOut = true;
+            Q_EMIT deviceLockTimedOut();
+            return false;
+        }
+        if (!waiting) {
+            waiting = true;
+            Q_EMIT deviceLockWaiting();
+        }
+        RealClock::instance()->sleepMs(kLockPollMs);
+    }
 }
 
 bool Hid_Thread::endTransfer(bool ok)
 {
     closeCommandHandle();
+    if (m_deviceLock)
+        m_deviceLock->unlock();
     releaseLink();
     return ok;
 }
