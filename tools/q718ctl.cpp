@@ -1,7 +1,9 @@
 // q718ctl: drives the mouse through the same objects as the program, without
 // a window, for scripts and tests.
 //
-// Reads one call per line from standard input,
+// Given a verb (status, dpi, rate, profile, light; see ctlverbs.h), it does
+// that one thing as the interface would and exits. Without one, it reads one
+// call per line from standard input,
 //     <object>.<operation> <JSON array of arguments>
 // where object is ui_View (the bridge) or hid (the device object), calls the
 // operation the way the interface's QML engine does (same name lookup, same
@@ -16,8 +18,9 @@
 // operations (import and export of profiles and macros) never open a dialog:
 // they take the file given with --file.
 //
-// Exit status: 0 when every call ran, 1 when any printed !!, 2 when no device
-// connected.
+// Exit status: 0 when every call ran, 1 when any printed !! (or a verb's
+// write or command failed, or another program kept the mouse busy), 2 when
+// no device connected or the arguments are bad.
 
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
@@ -28,6 +31,8 @@
 #include "device/virtualmouse.h"
 #include "store/settingslocation.h"
 #include "store/settingsstore.h"
+#include "tools/ctlrunner.h"
+#include "tools/ctlverbs.h"
 #include "tools/tracingbackend.h"
 
 #include <QApplication>
@@ -74,6 +79,25 @@ bool choosesAFile(const QString &operation)
     return operation == QLatin1String("loadProfile") || operation == QLatin1String("saveProfile") ||
            operation == QLatin1String("loadMacroFile") ||
            operation == QLatin1String("saveMacroFile");
+}
+
+// Where the verb stands among the arguments: the first word that is neither
+// an option nor an option's value; -1 when there is none. Options before it
+// are the tool's own, the words after it belong to the verb.
+int verbPosition(const QStringList &arguments)
+{
+    static const QStringList withValue{QStringLiteral("--root"), QStringLiteral("--trace"),
+                                       QStringLiteral("--file"), QStringLiteral("--wait")};
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            return i + 1 < arguments.size() ? i + 1 : -1;
+        if (!a.startsWith(QLatin1Char('-')))
+            return i;
+        if (withValue.contains(a))
+            ++i;
+    }
+    return -1;
 }
 
 // What the tool was given besides the calls.
@@ -150,10 +174,21 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("q718ctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(Q718_VERSION));
 
+    // The tool's options come before the verb; what follows it is the verb's.
+    const QStringList arguments = QCoreApplication::arguments();
+    const int verbAt = verbPosition(arguments);
+    const QString verb = verbAt < 0 ? QString() : arguments.at(verbAt);
+    const QStringList verbArguments = verbAt < 0 ? QStringList() : arguments.mid(verbAt + 1);
+
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Runs calls of the bridge (ui_View) and the device object (hid), one per line of "
-        "standard input: <object>.<operation> <JSON array of arguments>."));
+        "Does one of the verbs below on the mouse, as the program's interface would. Without a "
+        "verb, runs calls of the bridge (ui_View) and the device object (hid), one per line of "
+        "standard input: <object>.<operation> <JSON array of arguments>. Options go before the "
+        "verb; q718ctl <verb> --help describes a verb."));
+    parser.addPositionalArgument(QStringLiteral("verb"),
+                                 QStringLiteral("status, dpi, rate, profile or light (see below)."),
+                                 QStringLiteral("[verb [arguments]]"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption rootOption(
@@ -167,15 +202,48 @@ int main(int argc, char *argv[])
                                          QStringLiteral("file"));
     const QCommandLineOption realTimeOption(
         QStringLiteral("real-time"),
-        QStringLiteral("Really pause between reports (a real mouse needs this); otherwise the "
-                       "pauses only advance a virtual clock."));
+        QStringLiteral("With --demo, really pause between reports; otherwise the virtual mouse's "
+                       "pauses only advance a virtual clock. A real mouse always gets real "
+                       "pauses."));
+    const QCommandLineOption waitOption(
+        QStringLiteral("wait"),
+        QStringLiteral("How long to wait for the mouse while the program (or another q718ctl) is "
+                       "talking to it, in seconds (default %1); then give up with status 1.")
+            .arg(Hid_Thread::kDeviceLockWaitMs / 1000),
+        QStringLiteral("seconds"));
     const QCommandLineOption fileOption(
         QStringLiteral("file"),
         QStringLiteral("The file that loadProfile, saveProfile, loadMacroFile and saveMacroFile "
                        "read or write, in place of the dialog the program shows."),
         QStringLiteral("path"));
-    parser.addOptions({rootOption, demoOption, traceOption, realTimeOption, fileOption});
-    parser.process(app);
+    parser.addOptions(
+        {rootOption, demoOption, traceOption, realTimeOption, fileOption, waitOption});
+    if (!parser.parse(verbAt < 0 ? arguments : arguments.mid(0, verbAt))) {
+        err() << "q718ctl: " << parser.errorText() << "\n";
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText() << "\nVerbs:\n" << verbSummary();
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (!verb.isEmpty() && !isVerb(verb)) {
+        err() << "q718ctl: unknown verb '" << verb << "'; the verbs are "
+              << verbNames().join(QStringLiteral(", ")) << "\n";
+        return 2;
+    }
+    int waitMs = Hid_Thread::kDeviceLockWaitMs;
+    if (parser.isSet(waitOption)) {
+        bool ok = false;
+        const double seconds = parser.value(waitOption).toDouble(&ok);
+        if (!ok || seconds < 0 || seconds > 3600) {
+            err() << "q718ctl: --wait takes a number of seconds from 0 to 3600, not '"
+                  << parser.value(waitOption) << "'\n";
+            return 2;
+        }
+        waitMs = int(seconds * 1000);
+    }
 
     // Without --root, the settings the program itself uses.
     const QString root = parser.isSet(rootOption)
@@ -186,9 +254,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Only the virtual mouse may run on a virtual clock: a real one is not
+    // built to take its reports without the protocol's pauses.
     VirtualClock virtualClock;
-    Clock *clock =
-        parser.isSet(realTimeOption) ? static_cast<Clock *>(RealClock::instance()) : &virtualClock;
+    const bool virtualTime = parser.isSet(demoOption) && !parser.isSet(realTimeOption);
+    Clock *clock = virtualTime ? static_cast<Clock *>(&virtualClock) : RealClock::instance();
 
     SettingsStore::repairAppConfig(QDir::currentPath());
     QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
@@ -237,11 +307,60 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("ui_View"), &view);
     context->setContextProperty(QStringLiteral("hid"), &hid);
 
+    // A verb's arguments are checked before anything reaches the mouse or
+    // the settings.
+    VerbRequest request;
+    VerbLimits limits;
+    if (!verb.isEmpty()) {
+        limits = readVerbLimits(view);
+        const VerbParse parsed = parseVerb(verb, verbArguments, limits);
+        if (parsed.request.help) {
+            QTextStream(stdout) << verbHelp(parsed.request.verb, limits);
+            return 0;
+        }
+        if (!parsed.ok()) {
+            err() << "q718ctl " << verb << ": " << parsed.error << "\n"
+                  << "(q718ctl " << verb << " --help says more)\n";
+            return 2;
+        }
+        request = parsed.request;
+    }
+
+    // The program (or another q718ctl) may be talking to the mouse: each
+    // transfer waits for it within the bound, and once one gave up the rest
+    // only try once, so the tool ends soon after.
+    hid.setDeviceLockWaitMs(waitMs);
+    bool busy = false;
+    bool toldWaiting = false;
+    QObject::connect(&hid, &Hid_Thread::deviceLockWaiting, [&toldWaiting] {
+        if (!toldWaiting)
+            err() << "q718ctl: waiting for the mouse: another program is talking to it\n";
+        toldWaiting = true;
+        err().flush();
+    });
+    QObject::connect(&hid, &Hid_Thread::deviceLockTimedOut, [&busy, &hid] {
+        busy = true;
+        hid.setDeviceLockWaitMs(0);
+    });
+    const auto sayBusy = [waitMs] {
+        err() << "q718ctl: the program is busy: another program kept the mouse for "
+              << QString::number(waitMs / 1000.0) << " s, so q718ctl gave up; try again when it "
+              << "is done\n";
+    };
+
     // Detection and the connect sequence, less what only a window needs
     // (tray balloon, enabling the view, starting the interface).
     hid.loadDeviceTable(config);
     const int index = hid.findAnsweringDevice();
+    if (busy) {
+        sayBusy();
+        return 1;
+    }
     if (index < 0) {
+        if (!verb.isEmpty() && request.verb == Verb::Status) {
+            QTextStream out(stdout);
+            printStatus(out, view, limits, QString());
+        }
         err() << "q718ctl: no device connected\n";
         return 2;
     }
@@ -252,13 +371,17 @@ int main(int argc, char *argv[])
     const DeviceEntry connected = hid.deviceTable().at(index);
     hid.enableDpiReports();
     hid.driver()->readStateOnConnect();
-    err() << "q718ctl: connected device entry " << index << ", "
-          << QStringLiteral("%1:%2")
-                 .arg(connected.vid, 4, 16, QLatin1Char('0'))
-                 .arg(connected.pid, 4, 16, QLatin1Char('0'))
+    const QString ids = QStringLiteral("%1:%2")
+                            .arg(connected.vid, 4, 16, QLatin1Char('0'))
+                            .arg(connected.pid, 4, 16, QLatin1Char('0'));
+    err() << "q718ctl: connected device entry " << index << ", " << ids
           << (mouse ? " (virtual mouse)" : "") << ", family " << hid.driver()->family()
           << " (DPI button reports are not followed: there is no window to show them)\n";
     err().flush();
+    if (busy) {
+        sayBusy();
+        return 1;
+    }
 
     // What failed while a call ran: writes of the settings, commands to the
     // device.
@@ -267,6 +390,32 @@ int main(int argc, char *argv[])
                      [&failures](const QString &reason) { failures << reason; });
     QObject::connect(&hid, &Hid_Thread::commandFailed,
                      [&failures](const QString &reason) { failures << reason; });
+
+    if (!verb.isEmpty()) {
+        QTextStream out(stdout);
+        QString note;
+        QString failed;
+        if (request.verb == Verb::Status)
+            printStatus(out, view, limits,
+                        ids + (mouse ? QStringLiteral(", virtual mouse") : QString()));
+        else
+            failed = runThroughInterface(view, request, limits, &note);
+        hid.stopReportListener();
+        if (!note.isEmpty())
+            err() << "q718ctl " << verb << ": " << note << "\n";
+        if (busy) {
+            sayBusy();
+            return 1;
+        }
+        if (!failed.isEmpty())
+            failures.prepend(failed);
+        if (!failures.isEmpty()) {
+            err() << "q718ctl " << verb << ": failed: " << failures.join(QStringLiteral("; "))
+                  << "\n";
+            return 1;
+        }
+        return 0;
+    }
 
     QTextStream in(stdin);
     QTextStream out(stdout);
@@ -285,5 +434,7 @@ int main(int argc, char *argv[])
         out.flush();
     }
     hid.stopReportListener();
-    return anyFailed ? 1 : 0;
+    if (busy)
+        sayBusy();
+    return anyFailed || busy ? 1 : 0;
 }
