@@ -1,20 +1,35 @@
+#include "platform/devicelock.h"
 #include "tests/bridge/settingsdir.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QProcess>
 #include <QtTest>
 
-// q718ctl end to end on the virtual mouse: what it prints for each call, its
-// exit status, and what went to the mouse (bytes and timing) as the wire
-// trace shows it.
+#include <memory>
+
+// q718ctl end to end on the virtual mouse: what it prints for each call and
+// verb, its exit status, what went to the mouse (bytes and timing) as the
+// wire trace shows it and what was stored; and how it shares the mouse with
+// another talker.
 class TestQ718ctl : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void script_data();
     void script();
     void onlyDeclaredOperationsAndNoDialogs_data();
     void onlyDeclaredOperationsAndNoDialogs();
+    void verbs_data();
+    void verbs();
+    void badArgumentsChangeNothing_data();
+    void badArgumentsChangeNothing();
+    void helpNamesThisInstallation();
+    void anotherTalkerHoldsTheMouse_data();
+    void anotherTalkerHoldsTheMouse();
+    void twoTalkersNeverInterleave();
 
 private:
     struct Run
@@ -26,6 +41,11 @@ private:
     };
     static Run run(const QString &root, const QStringList &script,
                    const QStringList &extraArgs = {});
+
+    // The lock files of every q718ctl started here, and the desktop
+    // settings the profile verb applies, stay in folders of the test's own.
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_config;
 };
 
 namespace {
@@ -85,7 +105,115 @@ QStringList sentLines(const QStringList &trace)
     return sent;
 }
 
+// A program folder holding a copy of the shipped settings, language files
+// and gun presets, with the settings given as "<file>:<group>/<key>" (file
+// under modules/setting/) changed; English, for readable output.
+class ProgramFolder
+{
+public:
+    explicit ProgramFolder(const QVariantMap &changes)
+    {
+        for (const char *sub : {"setting", "i18n", "gun"}) {
+            const QString from = QStringLiteral(Q718_SOURCE_DIR "/modules/") + sub;
+            const QString to = m_dir.filePath(QStringLiteral("modules/") + sub);
+            QDir().mkpath(to);
+            QDirIterator it(from, QDir::Files);
+            while (it.hasNext()) {
+                it.next();
+                QFile::copy(it.filePath(), to + '/' + it.fileName());
+                QFile(to + '/' + it.fileName())
+                    .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            }
+        }
+        QVariantMap all{{"apConfig.bin:common/language", "English"}};
+        all.insert(changes);
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            const QStringList parts = it.key().split(':');
+            QSettings file(settingPath(parts.at(0)), QSettings::IniFormat);
+            file.setValue(parts.at(1), it.value());
+        }
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString settingPath(const QString &file) const
+    {
+        return m_dir.filePath(QStringLiteral("modules/setting/") + file);
+    }
+    // A stored value as its file holds it ("a, b" for a list).
+    QString value(const QString &fileAndKey) const
+    {
+        const QStringList parts = fileAndKey.split(':');
+        const QVariant v =
+            QSettings(settingPath(parts.at(0)), QSettings::IniFormat).value(parts.at(1));
+        return v.typeId() == QMetaType::QStringList ? v.toStringList().join(", ") : v.toString();
+    }
+    // A fingerprint of every settings file, to tell that nothing was written.
+    QByteArray fingerprint() const
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QDirIterator it(m_dir.filePath("modules/setting"), QDir::Files);
+        QStringList files;
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        for (const QString &f : files) {
+            QFile file(f);
+            file.open(QIODevice::ReadOnly);
+            hash.addData(f.toUtf8());
+            hash.addData(file.readAll());
+        }
+        return hash.result();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Families and models of the verb tests; the sensor is the shipped 3389.
+QVariantMap model(bool family560, bool gun, bool colorful = true)
+{
+    return {{"apConfig.bin:mouse/icType", family560 ? "560" : "553"},
+            {"apConfig.bin:mouse/isGun", gun ? "true" : "false"},
+            {"apConfig.bin:mouse/isColorful", colorful ? "true" : "false"}};
+}
+
+// The command blocks sent (the 7 bytes between report id and checksum) and
+// the data stage of each (the output reports' bytes without report id,
+// joined), in the order sent.
+struct Sent
+{
+    QStringList blocks;
+    QList<QByteArray> data;
+};
+
+Sent sentOf(const QStringList &trace)
+{
+    Sent sent;
+    for (const QString &line : trace) {
+        const QStringList parts = line.split(' ');
+        if (parts.value(1) != ">")
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(parts.mid(3).join("").toLatin1());
+        if (parts.value(2) == "feature") {
+            sent.blocks << QString::fromLatin1(bytes.mid(1, 7).toHex(' '));
+            sent.data << QByteArray();
+        } else if (parts.value(2) == "output" && !sent.data.isEmpty()) {
+            sent.data.last() += bytes.mid(1);
+        }
+    }
+    return sent;
+}
+
 } // namespace
+
+void TestQ718ctl::initTestCase()
+{
+    QVERIFY(m_runtime.isValid());
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    qputenv("GSETTINGS_BACKEND", "keyfile");
+}
 
 TestQ718ctl::Run TestQ718ctl::run(const QString &root, const QStringList &script,
                                   const QStringList &extraArgs)
@@ -285,6 +413,382 @@ void TestQ718ctl::onlyDeclaredOperationsAndNoDialogs()
     const Run r = run(dir.path(), script, args);
     QTEST(r.exitCode, "exitCode");
     QCOMPARE(r.out, out);
+}
+
+void TestQ718ctl::verbs_data()
+{
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out");
+    // After detection: the blocks sent (each expected text the start of
+    // the block), data stages as "<block>@<offset>=<hex>", stored values.
+    QTest::addColumn<QStringList>("blocks");
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QVariantMap>("stored");
+
+    // The setting verbs start the interface as the program does once a
+    // mouse is connected: 553 reads the current stage (8b), 560 the
+    // device's profile (82) and the stage (84).
+    const QString dpiStored = "800, 1600, 3200, 3200, 6400, 8000, 12000, 16000";
+    QTest::newRow("dpi, 553") << model(false, false) << QStringList{"dpi", "800", "1600", "3200"}
+                              << 0 << QStringList()
+                              << QStringList{"8b 00 00 00 00 00 00", "11 03 08 00 00 00 00"}
+                              << QStringList{"1@0=1020408080808080"}
+                              << QVariantMap{{"p1.bin:mouse/dpiValueArray", dpiStored},
+                                             {"p1.bin:mouse/currentDpiCount", "3"}};
+    // Every profile image of a gun model: the codes twice, the stage mask,
+    // the high bit of 16000 (above 12799) at 82 and 83.
+    QStringList images;
+    for (int i = 2; i <= 5; ++i) {
+        images << QStringLiteral("%1@82=80801020404080a0f040").arg(i)
+               << QStringLiteral("%1@92=1020404080a0f040").arg(i)
+               << QStringLiteral("%1@100=07").arg(i);
+    }
+    QTest::newRow("dpi, 560 gun") << model(true, true) << QStringList{"dpi", "800", "1600", "3200"}
+                                  << 0 << QStringList()
+                                  << QStringList{"82 00 00 00 00 00 00", "84 01 00 00 00 00 00",
+                                                 "0c 01 80 00 00 00 00", "0c 02 80 00 00 00 00",
+                                                 "0c 03 80 00 00 00 00", "0c 04 80 00 00 00 00"}
+                                  << images
+                                  << QVariantMap{{"p1.bin:mouse/dpiValueArray", dpiStored},
+                                                 {"p1.bin:mouse/currentDpiCount", "3"}};
+
+    QTest::newRow("rate, 553") << model(false, false) << QStringList{"rate", "250"} << 0
+                               << QStringList()
+                               << QStringList{"8b 00 00 00 00 00 00", "01 04 00 00 00 00 00"}
+                               << QStringList() << QVariantMap{{"p1.bin:mouse/reportRate", "1"}};
+    QTest::newRow("rate, 560 gun: p = 1 only")
+        << model(true, true) << QStringList{"rate", "125"} << 0 << QStringList()
+        << QStringList{"82 00 00 00 00 00 00", "84 01 00 00 00 00 00", "03 01 08 00 00 00 00"}
+        << QStringList() << QVariantMap{{"p1.bin:mouse/reportRate", "0"}};
+
+    // Static sets the brightness row to its start (100 %), then 50 %; the
+    // speed step stays as stored; colour 1 changes, the others stay.
+    const QString colours = "00ff0000ff000000ffff00ffffff0000ffffff7f00ff007f";
+    QTest::newRow("light, 553") << model(false, false)
+                                << QStringList{"light", "static",  "--brightness",
+                                               "50",    "--color", "00ff00"}
+                                << 0 << QStringList()
+                                << QStringList{"8b 00 00 00 00 00 00", "0d 01 80 00 00 00 00",
+                                               "10 00 18 00 00 00 00", "10 00 18 00 00 00 00"}
+                                << QStringList{"2@0=" + colours, "3@0=" + colours}
+                                << QVariantMap{{"p1.bin:mouse/lightValue", "0, 2, 2"},
+                                               {"p1.bin:mouse/colorValue",
+                                                "0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 0, 255, "
+                                                "255, 255, 0, 0, 255, 255, 255, 127, 0, 255, 0, "
+                                                "127"}};
+    // Breath takes a speed (start 0, then 75 %: code 3) and no brightness.
+    QTest::newRow("light, 560 gun")
+        << model(true, true) << QStringList{"light", "Breath", "--speed", "75"} << 0
+        << QStringList()
+        << QStringList{"82 00 00 00 00 00 00",
+                       "84 01 00 00 00 00 00",
+                       "0c 01 80",
+                       "0c 02 80",
+                       "0c 03 80",
+                       "0c 04 80",
+                       "0c 00 80"}
+        << QStringList{"2@71=030003", "5@71=030003"}
+        << QVariantMap{{"p1.bin:mouse/lightValue", "1, 3, 4"}};
+
+    // The second entry of the profile list is profile number 1 (p2.bin):
+    // everything of it goes out as on a profile change in the title bar.
+    QVariantMap twoProfiles = model(false, false);
+    twoProfiles.insert("name.bin:profile/profileName", QStringList{"Standard0", "Game1"});
+    twoProfiles.insert("p2.bin:mouse/reportRate", "0");
+    twoProfiles.insert("p2.bin:mouse/currentDpiCount", "2");
+    QTest::newRow("profile, 553") << twoProfiles << QStringList{"profile", "2"} << 0
+                                  << QStringList()
+                                  << QStringList{"8b", "12 01 40 08", "01 08",   "11 02 08",
+                                                 "0d", "10 00 18",    "10 00 18"}
+                                  << QStringList{"3@0=0810808080808080"}
+                                  << QVariantMap{{"apConfig.bin:mouse/profileNo", "1"},
+                                                 {"p2.bin:mouse/currentDpiCount", "2"}};
+
+    // Status reads the settings as the screens do and asks the mouse only
+    // for its stage.
+    QTest::newRow("status, 560 gun")
+        << model(true, true) << QStringList{"status"} << 0
+        << QStringList{"device: 1209:0002, virtual mouse",
+                       "family: 560",
+                       "profile: 1 Standard (of 1)",
+                       "dpi stages: 400 800 1600 3200 6400",
+                       "current stage: 1 (400 DPI)",
+                       "report rate: 1000 Hz",
+                       "lighting: breath, speed 50%, colours ff0000 00ff00 0000ff ff00ff ffff00 "
+                       "00ffff ff7f00 ff007f"}
+        << QStringList{"84 01 00 00 00 00 00"} << QStringList() << QVariantMap();
+    QVariantMap noTable = model(false, false);
+    noTable.insert("apConfig.bin:common/deviceCount", 0);
+    QTest::newRow("status, no mouse")
+        << noTable << QStringList{"status"} << 2
+        << QStringList{"device: not connected",
+                       "family: 553",
+                       "profile: 1 Standard (of 1)",
+                       "dpi stages: 400 800 1600 3200 6400",
+                       "report rate: 1000 Hz",
+                       "lighting: breath, speed 50%, colours ff0000 00ff00 0000ff ff00ff ffff00 "
+                       "00ffff ff7f00 ff007f"}
+        << QStringList() << QStringList() << QVariantMap();
+}
+
+void TestQ718ctl::verbs()
+{
+    QFETCH(QVariantMap, changes);
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, blocks);
+    QFETCH(QStringList, data);
+    QFETCH(QVariantMap, stored);
+
+    ProgramFolder dir(changes);
+    const Run detection = run(dir.path(), {});
+    const Run r = run(dir.path(), {}, args);
+
+    QTEST(r.exitCode, "exitCode");
+    QTEST(r.out, "out");
+    QVERIFY(r.trace.size() >= detection.trace.size());
+    const Sent sent = sentOf(r.trace.mid(detection.trace.size()));
+    QCOMPARE(sent.blocks.size(), blocks.size());
+    for (int i = 0; i < blocks.size(); ++i)
+        QVERIFY2(sent.blocks.at(i).startsWith(blocks.at(i)),
+                 qPrintable(QString("block %1: %2").arg(i).arg(sent.blocks.join(" | "))));
+    for (const QString &d : data) {
+        const int block = d.section('@', 0, 0).toInt();
+        const int offset = d.section('@', 1).section('=', 0, 0).toInt();
+        const QByteArray want = QByteArray::fromHex(d.section('=', 1).toLatin1());
+        QCOMPARE(sent.data.value(block).mid(offset, want.size()).toHex(), want.toHex());
+    }
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        QCOMPARE(dir.value(it.key()), it.value().toString());
+}
+
+void TestQ718ctl::badArgumentsChangeNothing_data()
+{
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("stderrHas");
+
+    const QVariantMap shipped = model(true, true);
+    QTest::newRow("unknown effect")
+        << shipped << QStringList{"light", "disco"}
+        << "q718ctl light: unknown effect 'disco'; this mouse offers static, breath, neon, off, "
+           "twinkling";
+    QTest::newRow("effect of a full-colour model")
+        << model(false, false, false) << QStringList{"light", "twinkling"}
+        << "unknown effect 'twinkling'; this mouse offers static, breath, neon, off\n";
+    QTest::newRow("DPI out of range")
+        << shipped << QStringList{"dpi", "800", "16050"}
+        << "q718ctl dpi: 16050 is out of range: the sensor takes 200 to 16000 DPI";
+    QTest::newRow("DPI off the step") << shipped << QStringList{"dpi", "825"}
+                                      << "825 is not a multiple of 50, the sensor's DPI step";
+    QVariantMap fourStages = shipped;
+    fourStages.insert("p1.bin:mouse/dpiCount", 4);
+    QTest::newRow("too many stages")
+        << fourStages << QStringList{"dpi", "400", "800", "1600", "3200", "6400"}
+        << "5 stages given; the mouse takes at most 4";
+    QTest::newRow("not a number") << shipped << QStringList{"dpi", "800", "fast"}
+                                  << "'fast' is not a whole number";
+    QTest::newRow("bad colour") << shipped << QStringList{"light", "static", "--color", "00ff0g"}
+                                << "'00ff0g' is not a colour";
+    QTest::newRow("rate not offered") << shipped << QStringList{"rate", "300"}
+                                      << "300 Hz is not offered; choose 125, 250, 500 or 1000";
+    QTest::newRow("profile not in the list") << shipped << QStringList{"profile", "2"}
+                                             << "there is no profile 2: the profile list holds 1";
+    QTest::newRow("unknown verb") << shipped << QStringList{"jump"}
+                                  << "q718ctl: unknown verb 'jump'";
+    QTest::newRow("unknown option")
+        << shipped << QStringList{"--fast", "status"} << "Unknown option 'fast'";
+    QTest::newRow("bad wait") << shipped << QStringList{"--wait", "soon", "status"}
+                              << "--wait takes a number of seconds";
+}
+
+void TestQ718ctl::badArgumentsChangeNothing()
+{
+    QFETCH(QVariantMap, changes);
+    QFETCH(QStringList, args);
+    QFETCH(QString, stderrHas);
+
+    ProgramFolder dir(changes);
+    const QByteArray before = dir.fingerprint();
+    const Run r = run(dir.path(), {}, args);
+
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(stderrHas), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(sentLines(r.trace).isEmpty());
+    QCOMPARE(dir.fingerprint(), before);
+}
+
+void TestQ718ctl::helpNamesThisInstallation()
+{
+    ProgramFolder dir({{"apConfig.bin:mouse/minDPI", 100},
+                       {"apConfig.bin:mouse/maxDPI", 12000},
+                       {"apConfig.bin:mouse/dpiBase", 100},
+                       {"apConfig.bin:mouse/isColorful", "false"}});
+    const Run dpi = run(dir.path(), {}, {"dpi", "--help"});
+    QCOMPARE(dpi.exitCode, 0);
+    QVERIFY2(dpi.out.join('\n').contains("100 to 12000 DPI in steps of 100, at most 8 stages"),
+             qPrintable(dpi.out.join('\n')));
+    const Run light = run(dir.path(), {}, {"light", "--help"});
+    QCOMPARE(light.exitCode, 0);
+    QVERIFY(light.out.contains("  breath      --speed, --color (up to 8)"));
+    QVERIFY(!light.out.join('\n').contains("twinkling"));
+    QVERIFY(sentLines(dpi.trace + light.trace).isEmpty());
+}
+
+void TestQ718ctl::anotherTalkerHoldsTheMouse_data()
+{
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<int>("releaseAfterMs"); // -1: never
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stderrHas");
+    QTest::addColumn<QString>("storedRate");
+
+    QTest::newRow("gives up") << "0.5" << -1 << 1
+                              << "q718ctl: the program is busy: another program kept the mouse "
+                                 "for 0.5 s, so q718ctl gave up"
+                              << "3";
+    QTest::newRow("goes on once released") << "30" << 500 << 0 << "waiting for the mouse"
+                                           << "1";
+}
+
+void TestQ718ctl::anotherTalkerHoldsTheMouse()
+{
+    QFETCH(QString, wait);
+    QFETCH(int, releaseAfterMs);
+
+    // This test is the other talker: it holds the lock of the virtual
+    // mouse's ids as the program does during a transfer.
+    ProgramFolder dir(model(false, false));
+    DeviceLock holder(DeviceLock::pathFor(0x1209, 0x0002));
+    QCOMPARE(holder.tryLock(), DeviceLock::Result::Taken);
+    const QString traceFile = dir.path() + "/trace.txt";
+    const auto sentSoFar = [&traceFile] {
+        QFile f(traceFile);
+        return f.open(QIODevice::ReadOnly)
+                   ? sentLines(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
+                   : QStringList();
+    };
+    QProcess process;
+    process.start(Q718CTL, {"--root", dir.path(), "--demo", "--trace", traceFile, "--wait", wait,
+                            "rate", "250"});
+    process.closeWriteChannel();
+    QString err;
+    const auto errSoFar = [&] {
+        err += QString::fromUtf8(process.readAllStandardError());
+        return err;
+    };
+
+    // It waits, says so, and sends nothing meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(errSoFar().contains("waiting for the mouse: another program is "
+                                                 "talking to it"),
+                             20000);
+    if (releaseAfterMs >= 0) {
+        QTest::qWait(releaseAfterMs);
+        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY(sentSoFar().isEmpty());
+        holder.unlock();
+    }
+    QVERIFY(process.waitForFinished(60000));
+    errSoFar();
+
+    QTEST(process.exitCode(), "exitCode");
+    QFETCH(QString, stderrHas);
+    QVERIFY2(err.contains(stderrHas), qPrintable(err));
+    QTEST(dir.value("p1.bin:mouse/reportRate"), "storedRate");
+    const QStringList sent = sentSoFar();
+    if (releaseAfterMs < 0)
+        QVERIFY(sent.isEmpty());
+    else
+        QVERIFY2(sent.last().endsWith(" > feature 00 01 04 00 00 00 00 00 fa"),
+                 qPrintable(sent.join('\n')));
+}
+
+void TestQ718ctl::twoTalkersNeverInterleave()
+{
+    // Two q718ctl on mice of the same ids, in real time, each sending two
+    // 128-byte macros (a command report and four data reports, 736 ms
+    // each). Their traces are read as they grow; every data report must
+    // come while the command report before it in that order is its own.
+    ProgramFolder folderA(model(false, false));
+    ProgramFolder folderB(model(false, false));
+    const QStringList script{"ui_View.mouseSendMacroData [[0, 1, 129, 4, 1, 4, 0, 0], 1]",
+                             "ui_View.mouseSendMacroData [[0, 1, 129, 4, 1, 4, 0, 0], 2]"};
+    struct Talker
+    {
+        QString name;
+        QString traceFile;
+        QProcess process;
+        qint64 offset = 0;
+        QByteArray partial;
+    };
+    Talker talkers[2];
+    talkers[0].name = "A";
+    talkers[1].name = "B";
+    talkers[0].traceFile = folderA.path() + "/trace.txt";
+    talkers[1].traceFile = folderB.path() + "/trace.txt";
+    const QString roots[2] = {folderA.path(), folderB.path()};
+    for (int i = 0; i < 2; ++i) {
+        Talker &t = talkers[i];
+        t.process.start(Q718CTL, {"--root", roots[i], "--demo", "--real-time", "--trace",
+                                  t.traceFile, "--wait", "30"});
+        t.process.write((script.join('\n') + '\n').toUtf8());
+        t.process.closeWriteChannel();
+    }
+
+    // Lines sent to a device, tagged by talker, in the order they showed up.
+    QStringList merged;
+    const auto poll = [&] {
+        for (Talker &t : talkers) {
+            QFile f(t.traceFile);
+            if (!f.open(QIODevice::ReadOnly) || !f.seek(t.offset))
+                continue;
+            const QByteArray more = f.readAll();
+            t.offset += more.size();
+            t.partial += more;
+            qsizetype end;
+            while ((end = t.partial.indexOf('\n')) >= 0) {
+                const QString line = QString::fromLatin1(t.partial.left(end));
+                t.partial.remove(0, end + 1);
+                if (line.contains(" > "))
+                    merged << t.name + ": " + line.section(' ', 2, 2);
+            }
+        }
+    };
+    QElapsedTimer running;
+    running.start();
+    while ((talkers[0].process.state() != QProcess::NotRunning ||
+            talkers[1].process.state() != QProcess::NotRunning) &&
+           running.elapsed() < 60000) {
+        poll();
+        QTest::qWait(2);
+    }
+    poll();
+
+    QString waited;
+    for (Talker &t : talkers) {
+        QCOMPARE(t.process.state(), QProcess::NotRunning);
+        QCOMPARE(t.process.exitCode(), 0);
+        waited += QString::fromUtf8(t.process.readAllStandardError());
+    }
+    QString owner;
+    int outputs = 0;
+    for (const QString &line : merged) {
+        const QString talker = line.section(':', 0, 0);
+        if (line.endsWith("feature")) {
+            owner = talker;
+            continue;
+        }
+        ++outputs;
+        if (talker != owner)
+            QFAIL(qPrintable("a report of one talker inside a transfer of the other:\n" +
+                             merged.join('\n')));
+    }
+    // Both macros of both talkers, four data reports each.
+    QCOMPARE(outputs, 16);
+    // They did meet: one waited for the other.
+    QVERIFY2(waited.contains("waiting for the mouse"), qPrintable(waited));
 }
 
 QTEST_MAIN(TestQ718ctl)

@@ -3,7 +3,9 @@
 #include "device/sampledevices.h"
 #include "device/virtualmouse.h"
 #include "multibackend.h"
+#include "platform/devicelock.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -85,6 +87,14 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
+// Whether another talker could take the device lock of the rig's mouse now.
+bool lockIsFree(const Rig &rig)
+{
+    const DeviceEntry &e = rig.hid.deviceTable().first();
+    DeviceLock other(DeviceLock::pathFor(e.vid, e.pid));
+    return other.tryLock() == DeviceLock::Result::Taken;
+}
+
 } // namespace
 
 class TestTransport : public QObject
@@ -92,6 +102,7 @@ class TestTransport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void dataStage_data();
     void dataStage();
     void getAnswer();
@@ -101,7 +112,21 @@ private slots:
     void unplugBetweenCommands();
     void failureReleasesToken_data();
     void failureReleasesToken();
+    void anotherTalkerKeepsTheLock_data();
+    void anotherTalkerKeepsTheLock();
+    void lockGivenBackInTime();
+    void linkCheckWhileAnotherTalks();
+
+private:
+    // The device locks live here, not in the user's runtime folder.
+    QTemporaryDir m_runtime;
 };
+
+void TestTransport::initTestCase()
+{
+    QVERIFY(m_runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+}
 
 void TestTransport::dataStage_data()
 {
@@ -156,6 +181,7 @@ void TestTransport::dataStage()
     QTEST(rig.mouse.trace().lines(), "wire");
     QTEST(rig.clock.pauses(), "pauses");
     QVERIFY(rig.hid.isLinkFree());
+    QVERIFY(lockIsFree(rig));
     QCOMPARE(rig.backend.openHandles(), 0);
     // Opened afresh for the feature report and for every output report.
     QCOMPARE(rig.backend.opens(), rig.mouse.trace().lines().size());
@@ -355,10 +381,116 @@ void TestTransport::failureReleasesToken()
     QVERIFY(failed.first().first().toString().startsWith(get ? "command 8c failed: "
                                                              : "command 0c failed: "));
     QVERIFY(rig.hid.isLinkFree());
+    QVERIFY(lockIsFree(rig));
     QCOMPARE(rig.backend.openHandles(), 0);
     QTEST(rig.backend.opens(), "opened");
     QTEST(rig.path().isEmpty(), "pathCleared");
     QTEST(int(rig.clock.nowMs()), "elapsedMs");
+}
+
+void TestTransport::anotherTalkerKeepsTheLock_data()
+{
+    QTest::addColumn<bool>("get");
+    QTest::addColumn<QStringList>("wireOnceFree");
+
+    QTest::newRow("data stage") << false
+                                << QStringList{"0 > feature 00 0c 01 80 00 00 00 00 72",
+                                               line(128, "> output", output(0, 24, 32))};
+    QTest::newRow("answer") << true
+                            << QStringList{"0 > feature 00 8c 01 00 00 00 00 00 72",
+                                           "0 < feature 00 00 00 00 00 00 00 00 00"};
+}
+
+void TestTransport::anotherTalkerKeepsTheLock()
+{
+    QFETCH(bool, get);
+
+    Rig rig(identity(32));
+    const DeviceEntry &e = rig.hid.deviceTable().first();
+    DeviceLock other(DeviceLock::pathFor(e.vid, e.pid));
+    QCOMPARE(other.tryLock(), DeviceLock::Result::Taken);
+    rig.hid.setDeviceLockWaitMs(60);
+    QSignalSpy waiting(&rig.hid, &Hid_Thread::deviceLockWaiting);
+    QSignalSpy timedOut(&rig.hid, &Hid_Thread::deviceLockTimedOut);
+    QSignalSpy failed(&rig.hid, &Hid_Thread::commandFailed);
+    const auto transfer = [&rig, get] {
+        if (!rig.prepare(get ? hex("8c01") : hex("0c0180")))
+            return false;
+        rig.fillData(24);
+        return get ? rig.hid.hidSendGet(0) : rig.hid.hidSend(24, true);
+    };
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Device lock: another program kept"));
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!transfer());
+    // It waited the bound in real time; nothing reached the device and the
+    // protocol's clock did not move.
+    QVERIFY(waited.elapsed() >= 60);
+    QVERIFY(rig.mouse.trace().lines().isEmpty());
+    QCOMPARE(rig.backend.opens(), 0);
+    QVERIFY(rig.clock.pauses().isEmpty());
+    QCOMPARE(waiting.size(), 1);
+    QCOMPARE(timedOut.size(), 1);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("command %1 failed: another program kept the device busy, nothing "
+                            "was sent")
+                 .arg(get ? "8c" : "0c"));
+    QVERIFY(rig.hid.isLinkFree());
+
+    // Given back, the same transfer goes through and gives it back again.
+    other.unlock();
+    QVERIFY(transfer());
+    QTEST(rig.mouse.trace().lines(), "wireOnceFree");
+    QCOMPARE(timedOut.size(), 1);
+    QVERIFY(lockIsFree(rig));
+}
+
+void TestTransport::lockGivenBackInTime()
+{
+    Rig rig(identity(32));
+    const DeviceEntry &e = rig.hid.deviceTable().first();
+    DeviceLock other(DeviceLock::pathFor(e.vid, e.pid));
+    QCOMPARE(other.tryLock(), DeviceLock::Result::Taken);
+    QSignalSpy waiting(&rig.hid, &Hid_Thread::deviceLockWaiting);
+    QSignalSpy timedOut(&rig.hid, &Hid_Thread::deviceLockTimedOut);
+    // The wait turns the event loop, where the other talker ends its
+    // transfer; nothing of this one may reach the device before that.
+    bool released = false;
+    QTimer::singleShot(50, [&] {
+        QVERIFY(rig.mouse.trace().lines().isEmpty());
+        other.unlock();
+        released = true;
+    });
+
+    QVERIFY(rig.prepare(hex("0108")));
+    QVERIFY(rig.hid.hidSend(0, true));
+    QVERIFY(released);
+    QCOMPARE(rig.mouse.trace().lines(), QStringList{"0 > feature 00 01 08 00 00 00 00 00 f6"});
+    QCOMPARE(waiting.size(), 1);
+    QCOMPARE(timedOut.size(), 0);
+}
+
+void TestTransport::linkCheckWhileAnotherTalks()
+{
+    // A device another program is talking to is there: the check passes
+    // without a report, and the device is not dropped.
+    Rig rig(identity(32));
+    const DeviceEntry &e = rig.hid.deviceTable().first();
+    DeviceLock other(DeviceLock::pathFor(e.vid, e.pid));
+    QCOMPARE(other.tryLock(), DeviceLock::Result::Taken);
+    rig.hid.setDeviceLockWaitMs(20);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Device lock: another program kept"));
+
+    QVERIFY(rig.hid.chkDeviceIsEnCode(0));
+    QVERIFY(rig.mouse.trace().lines().isEmpty());
+    QVERIFY(!rig.path().isEmpty());
+
+    // With the lock free, an unplugged mouse fails the check as before.
+    other.unlock();
+    rig.mouse.unplug();
+    QVERIFY(!rig.hid.chkDeviceIsEnCode(0));
 }
 
 QTEST_GUILESS_MAIN(TestTransport)
