@@ -61,6 +61,16 @@ bool DeviceDriver::variant55328() const
     return m_hid.model().variant55328;
 }
 
+void DeviceDriver::readProfileImage(int p)
+{
+    m_hid.hid560_8CH_readProfile(m_images[size_t(p)].data(), uchar(p));
+}
+
+void DeviceDriver::writeProfileImage(int p)
+{
+    m_hid.hid560_0CH_setProfile(m_images[size_t(p)].data(), uchar(p));
+}
+
 void DeviceDriver::sendKeyMatrices(const QVariantList &src64,
                                    const std::function<KeyMatrixBytes()> &firmwareMatrix,
                                    const QVariantList &firePeriods)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/profileimage560.h"
 #include "keys/keymatrix.h"
 
 #include <QString>
@@ -80,8 +81,14 @@ public:
     virtual void switchKeyMatrix(int indexNo) = 0;
 
     // ---- Profile images (0..4), which the 560 family keeps its settings in
-    virtual void readProfileImage(int p) = 0;
-    virtual void writeProfileImage(int p) = 0;
+    // The host's mirror of the images: a read fills image p from the mouse
+    // (what it does not deliver stays), a write sends the mirror's image p.
+    // The interface's image commands go out this way on every family, so a
+    // read followed by a write sends back what was read.
+    void readProfileImage(int p);
+    void writeProfileImage(int p);
+    // The mirror of image p (0..4).
+    const ProfileImage560::Image &image(int p) const { return m_images.at(size_t(p)); }
 
 protected:
     // The family's forms of the key matrices.
@@ -99,6 +106,7 @@ protected:
     bool variant55328() const;
 
     Hid_Thread &m_hid;
+    std::array<ProfileImage560::Image, ProfileImage560::kCount> m_images{};
 };
 
 // The driver of a command family; an unknown family gets the 553 driver,

@@ -5,7 +5,6 @@
 #include "device/dpicodes.h"
 #include "device/hidthread.h"
 #include "device/lighting.h"
-#include "device/profileimage560.h"
 
 #include <QDebug>
 
@@ -114,21 +113,6 @@ void Driver553::switchKeyMatrix(int indexNo)
 {
     // This family counts its matrices from 0.
     m_hid.hid553_02H_SetCurrentKeyMatrix(uchar(indexNo - 1));
-}
-
-// This family keeps no profile images, but the interface's image commands
-// have always gone out on it as asked: a read whose answer is not kept and
-// a write of an empty image.
-void Driver553::readProfileImage(int p)
-{
-    ProfileImage560::Image scratch{};
-    m_hid.hid560_8CH_readProfile(scratch.data(), uchar(p));
-}
-
-void Driver553::writeProfileImage(int p)
-{
-    ProfileImage560::Image empty{};
-    m_hid.hid560_0CH_setProfile(empty.data(), uchar(p));
 }
 
 KeyMatrixBytes Driver553::userMatrix(const QVariantList &src64) const

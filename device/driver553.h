@@ -2,8 +2,8 @@
 
 #include "device/driver.h"
 
-// Family 553: one command per setting; the host keeps no image of the
-// device's memory.
+// Family 553: one command per setting; no setting lives in the profile
+// images (the base's mirror only serves the interface's image commands).
 class Driver553 : public DeviceDriver
 {
 public:
@@ -24,8 +24,6 @@ public:
     void sendMacro(uchar slot, const Macro &macro) override;
     void sendGunData(int slot, uchar times, uchar x, uchar y) override;
     void switchKeyMatrix(int indexNo) override;
-    void readProfileImage(int p) override;
-    void writeProfileImage(int p) override;
 
 protected:
     KeyMatrixBytes userMatrix(const QVariantList &src64) const override;

@@ -146,16 +146,6 @@ void Driver560::switchKeyMatrix(int indexNo)
     m_hid.hid560_02H_SetCurrentProfile(uchar(indexNo));
 }
 
-void Driver560::readProfileImage(int p)
-{
-    m_hid.hid560_8CH_readProfile(m_images[size_t(p)].data(), uchar(p));
-}
-
-void Driver560::writeProfileImage(int p)
-{
-    m_hid.hid560_0CH_setProfile(m_images[size_t(p)].data(), uchar(p));
-}
-
 int Driver560::lastChangedImage() const
 {
     return gunModel() ? Image::kLastUserImage : Image::kFirstUserImage;

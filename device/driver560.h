@@ -4,7 +4,7 @@
 #include "device/profileimage560.h"
 
 // Family 560: most settings live in the five 128-byte profile images. The
-// driver mirrors them (read from the mouse when it connects), edits the
+// driver reads the base's mirror of them when the mouse connects, edits the
 // mirror and sends the changed images back whole.
 class Driver560 : public DeviceDriver
 {
@@ -26,11 +26,6 @@ public:
     void sendMacro(uchar slot, const Macro &macro) override;
     void sendGunData(int slot, uchar times, uchar x, uchar y) override;
     void switchKeyMatrix(int indexNo) override;
-    void readProfileImage(int p) override;
-    void writeProfileImage(int p) override;
-
-    // The mirror of image p (0..4), for tests.
-    const ProfileImage560::Image &image(int p) const { return m_images.at(size_t(p)); }
 
 protected:
     KeyMatrixBytes userMatrix(const QVariantList &src64) const override;
@@ -46,6 +41,4 @@ private:
     int lastChangedImage() const;
     // Sends the images a setting of every profile changed.
     void writeUserImages();
-
-    std::array<ProfileImage560::Image, ProfileImage560::kCount> m_images{};
 };

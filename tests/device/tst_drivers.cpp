@@ -76,6 +76,8 @@ private Q_SLOTS:
     void familyDifferences();
     void imageMirrorLayout_data();
     void imageMirrorLayout();
+    void readThenWriteSendsWhatWasRead_data();
+    void readThenWriteSendsWhatWasRead();
 };
 
 void TestDrivers::chooser_data()
@@ -301,6 +303,35 @@ void TestDrivers::imageMirrorLayout()
         // What went out is the mirror, whole; the rest stayed on the mouse.
         QCOMPARE(rig.mouse.profileImage(p).toHex(' '), expected.toHex(' '));
     }
+}
+
+void TestDrivers::readThenWriteSendsWhatWasRead_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::newRow("553") << Family::F553;
+    QTest::newRow("560") << Family::F560;
+}
+
+void TestDrivers::readThenWriteSendsWhatWasRead()
+{
+    QFETCH(Family, family);
+
+    // The interface's image read followed by its image write hands the
+    // image back as it came. The virtual 553 mouse never answers an image
+    // read, so the mouse here is given firmware that does: the driver is
+    // still the model's.
+    DriverRig rig(family, false);
+    rig.mouse.setFamily(Family::F560);
+    rig.mouse.setProfileImage(2, filledImage(2));
+    rig.driver().readProfileImage(2);
+    rig.mouse.setProfileImage(2, QByteArray(128, '\0'));
+    rig.driver().writeProfileImage(2);
+
+    QCOMPARE(rig.driver().family(), family == Family::F560 ? "560" : "553");
+    QCOMPARE(rig.blocks(), (QStringList{"8c 02 00 00 00 00 00", "0c 02 80 00 00 00 00"}));
+    QCOMPARE(rig.mouse.receivedData().size(), 1);
+    QCOMPARE(rig.mouse.receivedData().at(0).toHex(' '), filledImage(2).toHex(' '));
+    QCOMPARE(rig.mouse.profileImage(2).toHex(' '), filledImage(2).toHex(' '));
 }
 
 QTEST_MAIN(TestDrivers)
