@@ -9,8 +9,7 @@ namespace {
 
 myQQuickView *viewOf(void *window)
 {
-    myQQuickView *view =
-        window ? qobject_cast<myQQuickView *>(static_cast<Widget *>(window)->view()) : nullptr;
+    myQQuickView *view = window ? static_cast<Widget *>(window)->view() : nullptr;
     static bool told = false;
     if (!view && !told) {
         qDebug() << "Key capture: no interface to hand the keys to, they are dropped";

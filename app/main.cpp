@@ -3,8 +3,8 @@
 #include "app/singleapplication.h"
 #include "app/widget.h"
 #include "device/clock.h"
+#include "device/demomouse.h"
 #include "device/devicetable.h"
-#include "device/virtualmouse.h"
 #include "keys/capturehook.h"
 #include "platform/capturesource.h"
 #include "platform/devicechangenotifier.h"
@@ -13,6 +13,7 @@
 #include "platform/linux/udevrules.h"
 #include "platform/linux/windowcapture.h"
 #endif
+#include "store/programfiles.h"
 #include "store/settingslocation.h"
 #include "store/settingsstore.h"
 
@@ -29,28 +30,6 @@
 #endif
 
 #include <memory>
-
-namespace {
-
-// The virtual mouse of --demo takes the identity of the first entry of the
-// device table, so detection finds it exactly as it would find the real one.
-std::unique_ptr<VirtualMouse> makeDemoMouse()
-{
-    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
-    const QList<DeviceEntry> table = readDeviceTable(config);
-    if (table.isEmpty()) {
-        qDebug() << "Demo: the device table is empty, the virtual mouse gets default ids";
-        return std::make_unique<VirtualMouse>(DeviceEntry(), RealClock::instance());
-    }
-    auto mouse = std::make_unique<VirtualMouse>(table.first(), RealClock::instance());
-    // It speaks the family the installation is set up for.
-    const bool family560 =
-        config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560");
-    mouse->setFamily(family560 ? VirtualMouse::Family::F560 : VirtualMouse::Family::F553);
-    return mouse;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -110,8 +89,7 @@ int main(int argc, char *argv[])
 #ifndef Q_OS_WIN
     // Only prints, so it also works while the program runs.
     if (parser.isSet(udevOption)) {
-        QSettings config(settingsRoot + QStringLiteral("/modules/setting/apConfig.bin"),
-                         QSettings::IniFormat);
+        QSettings config(appConfigPath(settingsRoot), QSettings::IniFormat);
         QList<UsbId> ids;
         for (const DeviceEntry &e : readDeviceTable(config))
             ids.append({e.vid, e.pid});
@@ -136,7 +114,8 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<VirtualMouse> demoMouse;
     if (parser.isSet(demoOption)) {
-        demoMouse = makeDemoMouse();
+        QSettings config(appConfigPath(dir), QSettings::IniFormat);
+        demoMouse = makeDemoMouse(config, RealClock::instance());
         if (parser.isSet(traceOption) && !demoMouse->trace().attachFile(parser.value(traceOption)))
             qDebug() << "Demo: cannot write the trace to" << parser.value(traceOption);
     }

@@ -4,9 +4,10 @@
 #include "app/uicontroler.h"
 #include "app/userevent.h"
 #include "bridge/myqquickview.h"
-#include "device/driver.h"
+#include "device/connectsequence.h"
 #include "platform/autostart.h"
 #include "platform/devicechangenotifier.h"
+#include "store/programfiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,14 +38,10 @@ const char kTrayMenuStyle[] =
 // order of events the same as with the native restore message.
 const QEvent::Type kRestoreEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-const char kConfigFile[] = "./modules/setting/apConfig.bin";
-
 } // namespace
 
 Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
 {
-    m_hid.setOwnerWindow(this);
-
     // The window controller builds the QML view inside this window; the view
     // gets the device object before anything can call into the interface.
     m_controller = new Ui_Controler;
@@ -83,13 +80,16 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
     m_trayIcon->setVisible(true);
 
     // The listener talks to the GUI through these; they arrive queued, in
-    // the order the listener emitted them.
+    // the order the listener emitted them. A DPI button press shows its
+    // stage on the interface and in a balloon worded in the interface's
+    // language.
     connect(&m_hid, &Hid_Thread::dpiStageReported, this, [this](int stage) {
-        if (QObject *v = view())
-            QMetaObject::invokeMethod(v, "setCurrentDPI", Q_ARG(int, stage));
+        myQQuickView *v = view();
+        if (!v)
+            return;
+        v->setCurrentDPI(stage);
+        showBalloon(QStringLiteral("Info"), v->dpiSwitchText(stage) + QLatin1Char(' '));
     });
-    connect(&m_hid, &Hid_Thread::trayMessage, this,
-            [this](const QString &title, const QString &text) { showBalloon(title, text); });
     connect(&m_hid, &Hid_Thread::deviceRemoved, this, [this] {
         setViewEnabled(false);
         // The connection is broken even if the device comes back at the same
@@ -106,9 +106,9 @@ Widget::~Widget()
     m_controller->deleteLater();
 }
 
-QObject *Widget::view() const
+myQQuickView *Widget::view() const
 {
-    return findChild<QObject *>(QStringLiteral("ui_View"));
+    return m_controller->quickView();
 }
 
 void Widget::setDeviceChangeNotifier(DeviceChangeNotifier *notifier)
@@ -196,8 +196,8 @@ void Widget::exitSYS()
 
 void Widget::startUI()
 {
-    if (QObject *v = view())
-        QMetaObject::invokeMethod(v, "initUI");
+    if (myQQuickView *v = view())
+        v->initUI();
     QCoreApplication::postEvent(this, new UserEvent(UserEvent::kRunCode));
 }
 
@@ -207,19 +207,19 @@ void Widget::customEvent(QEvent *e)
         return;
     if (static_cast<UserEvent *>(e)->code() != UserEvent::kRunCode)
         return;
-    if (QObject *v = view())
-        QMetaObject::invokeMethod(v, "runUI");
+    if (myQQuickView *v = view())
+        v->runUI();
 }
 
 void Widget::setViewEnabled(bool enabled)
 {
-    if (QObject *v = view())
-        QMetaObject::invokeMethod(v, "setEnabled", Q_ARG(bool, enabled));
+    if (myQQuickView *v = view())
+        v->setEnabled(enabled);
 }
 
 void Widget::checkDevice()
 {
-    QSettings config(QLatin1String(kConfigFile), QSettings::IniFormat);
+    QSettings config(appConfigPath(QStringLiteral(".")), QSettings::IniFormat);
     m_hid.loadDeviceTable(config);
     const int index = m_hid.findAnsweringDevice();
     if (index < 0) {
@@ -264,20 +264,11 @@ void Widget::connectDevice(int index)
 {
     qDebug("Device Connect");
     m_connectedPath = m_hid.deviceTable().at(index).path;
-    m_hid.clearHidBusy();
     m_connected = true;
     showBalloon(QStringLiteral("Info"), QStringLiteral("Detect Device"));
-    m_hid.startReportListener(static_cast<uint>(index));
-    readDeviceProfiles();
+    runConnectSequence(m_hid, index, DpiReports::Follow);
     setViewEnabled(true);
     startUI();
-}
-
-void Widget::readDeviceProfiles()
-{
-    // What the host mirrors of the device (the profile images of a 560
-    // mouse) is the family driver's business.
-    m_hid.driver()->readStateOnConnect();
 }
 
 void Widget::disconnectDevice()

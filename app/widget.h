@@ -8,6 +8,7 @@
 
 class DeviceChangeNotifier;
 class Ui_Controler;
+class myQQuickView;
 
 // The program's only top-level window and the owner of everything that
 // touches the device. It is hidden most of the time: the tray icon keeps the
@@ -30,8 +31,8 @@ public:
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     const QTimer &pollTimer() const { return m_pollTimer; }
     bool isConnected() const { return m_connected; }
-    // The QML view (the bridge object), or null before it exists.
-    QObject *view() const;
+    // The QML view (the bridge object).
+    myQQuickView *view() const;
 
     // Replaces the platform's device-change notifier (tests use a fake).
     void setDeviceChangeNotifier(DeviceChangeNotifier *notifier);
@@ -64,7 +65,6 @@ private:
     void restoreWindow();
     void connectDevice(int index);
     void disconnectDevice();
-    void readDeviceProfiles();
     void setViewEnabled(bool enabled);
     void showBalloon(const QString &title, const QString &text,
                      QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information);

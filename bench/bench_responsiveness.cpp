@@ -11,18 +11,16 @@
 
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
-#include "device/devicetable.h"
+#include "device/connectsequence.h"
+#include "device/demomouse.h"
 #include "device/hidthread.h"
-#include "device/virtualmouse.h"
+#include "tests/support/programfolder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -30,16 +28,6 @@
 #include <memory>
 
 namespace {
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    const QStringList files = QDir(from).entryList(QDir::Files);
-    for (const QString &f : files) {
-        QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
-        QFile(to + QLatin1Char('/') + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-}
 
 // Runs work with a zero-interval timer turning beside it; returns the
 // longest gap between two turns and the wall time, in ms.
@@ -73,31 +61,24 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QTemporaryDir folder;
-    const QString shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/../modules");
-    for (const char *sub : {"setting", "i18n"}) {
-        copyTree(shipped + QLatin1Char('/') + QLatin1String(sub),
-                 folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
-    }
-    {
-        QSettings config(folder.filePath(QStringLiteral("modules/setting/apConfig.bin")),
-                         QSettings::IniFormat);
-        config.setValue(QStringLiteral("mouse/icType"), QStringLiteral("560"));
-        config.setValue(QStringLiteral("mouse/isGun"), true);
-    }
-    QDir::setCurrent(folder.path());
+    ProgramFolder folder({QStringLiteral("setting"), QStringLiteral("i18n")},
+                         QCoreApplication::applicationDirPath() + QStringLiteral("/../modules"));
+    QSettings config(folder.configPath(), QSettings::IniFormat);
+    config.setValue(QStringLiteral("mouse/icType"), QStringLiteral("560"));
+    config.setValue(QStringLiteral("mouse/isGun"), true);
+    config.sync();
+    folder.makeCurrent();
 
-    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
-    DeviceEntry entry = readDeviceTable(config).value(0);
-    VirtualMouse mouse(entry, RealClock::instance());
-    mouse.setFamily(VirtualMouse::Family::F560);
+    const std::unique_ptr<VirtualMouse> mouse = makeDemoMouse(config, RealClock::instance());
     Hid_Thread hid;
-    hid.setBackend(&mouse);
+    hid.setBackend(mouse.get());
     hid.setClock(RealClock::instance());
-    entry.path = QString::fromLatin1(mouse.commandPath());
-    entry.path2 = QString::fromLatin1(mouse.eventPath());
-    hid.setDeviceTable({entry});
-    hid.setCurrentIndex(0);
+    hid.loadDeviceTable(config);
+    const int index = hid.findAnsweringDevice();
+    if (index < 0) {
+        std::fprintf(stderr, "the virtual mouse was not found\n");
+        return 1;
+    }
 
     myQQuickView view;
     view.setHid(&hid);
@@ -111,8 +92,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     view.show();
-    for (uint p = 0; p < 5; ++p)
-        view.mouseReadProfile(p);
+    runConnectSequence(hid, index, DpiReports::SwitchOn);
     QMetaObject::invokeMethod(root, "initUI");
     // Let the start-up's protect interval pass.
     QElapsedTimer settle;

@@ -15,11 +15,10 @@
 #include "app/widget.h"
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
-#include "device/devicetable.h"
-#include "device/virtualmouse.h"
+#include "device/demomouse.h"
+#include "tests/support/programfolder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -51,16 +50,6 @@ long peakKiB()
     return -1;
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    const QStringList files = QDir(from).entryList(QDir::Files);
-    for (const QString &f : files) {
-        QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
-        QFile(to + QLatin1Char('/') + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-}
-
 // Waits for the first frame of the view's window, then lets the event loop
 // settle for a while (queued start-up calls, image loads) before reading the
 // memory.
@@ -82,26 +71,20 @@ int finish(QQuickWidget *view, const QElapsedTimer &timer)
 
 int runProgram(QElapsedTimer &timer)
 {
-    QTemporaryDir folder;
-    const QString shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/../modules");
-    for (const char *sub : {"setting", "i18n"}) {
-        copyTree(shipped + QLatin1Char('/') + QLatin1String(sub),
-                 folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
-    }
-    QDir::setCurrent(folder.path());
-    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
+    ProgramFolder folder({QStringLiteral("setting"), QStringLiteral("i18n")},
+                         QCoreApplication::applicationDirPath() + QStringLiteral("/../modules"));
+    folder.makeCurrent();
+    QSettings config(folder.configPath(), QSettings::IniFormat);
     VirtualClock clock;
-    VirtualMouse mouse(readDeviceTable(config).value(0), &clock);
-    mouse.setFamily(VirtualMouse::Family::F560);
+    const std::unique_ptr<VirtualMouse> mouse = makeDemoMouse(config, &clock);
 
     timer.restart();
     Widget window;
-    window.hid().setBackend(&mouse);
+    window.hid().setBackend(mouse.get());
     window.hid().setClock(&clock);
     window.show();
     window.checkDevice();
-    auto *view = window.findChild<myQQuickView *>(QStringLiteral("ui_View"));
-    const int rc = finish(view, timer);
+    const int rc = finish(window.view(), timer);
     window.hid().stopReportListener();
     return rc;
 }

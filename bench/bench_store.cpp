@@ -4,27 +4,15 @@
 //
 //     build/bench/bench_store [--rounds N]
 #include "store/settingsstore.h"
+#include "tests/support/programfolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
 
 namespace {
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    const QDir dir(from);
-    for (const QString &f : dir.entryList(QDir::Files))
-        QFile::copy(dir.filePath(f), to + QLatin1Char('/') + f);
-    for (const QString &d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copyTree(dir.filePath(d), to + QLatin1Char('/') + d);
-}
 
 // Mean microseconds per call of op over rounds calls.
 double measure(int rounds, const std::function<void(int)> &op)
@@ -47,11 +35,8 @@ int main(int argc, char **argv)
     if (at >= 0 && at + 1 < args.size())
         rounds = qMax(1, args.at(at + 1).toInt());
 
-    QTemporaryDir dir;
-    for (const char *sub : {"setting", "gun", "i18n"})
-        copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/") + QLatin1String(sub),
-                 dir.path() + QStringLiteral("/modules/") + QLatin1String(sub));
-    SettingsStore store(dir.path());
+    const ProgramFolder dir;
+    SettingsStore store(dir.root());
     const QStringList groups = {"main",         "keyMatrix",   "keyAssigment",  "dpiSetting",
                                 "lightControl", "macroEditor", "systemSetting", "gunControl",
                                 "profile",      "keyCode",     "other"};

@@ -30,13 +30,6 @@ myQQuickView::myQQuickView(QWidget *parent)
     model.gun = store->isGun();
     model.colorful = store->isColorful();
     model.variant55328 = store->is55328();
-
-    // The language group "other" refills the texts of the DPI-switch
-    // balloon, which the device object shows.
-    connect(store, &SettingsStore::dpiSwitchTextsChanged, this, [this](const QStringList &texts) {
-        if (hid)
-            hid->setDpiSwitchTexts(texts);
-    });
 }
 
 // The store is a child of the view and goes with it, writing back whatever
@@ -54,7 +47,14 @@ void myQQuickView::setHid(Hid_Thread *device)
     if (!hid)
         return;
     hid->setModel(model);
-    hid->setDpiSwitchTexts(store->dpiSwitchTexts());
+}
+
+QString myQQuickView::dpiSwitchText(int stage) const
+{
+    // Stages 1..7 have their own text; anything else gets the eighth.
+    const QStringList texts = store->dpiSwitchTexts();
+    const int i = stage >= 1 && stage <= 7 ? stage - 1 : 7;
+    return texts.value(i);
 }
 
 void myQQuickView::callRoot(const char *function, Qt::ConnectionType type, const QVariantList &args)

@@ -42,7 +42,7 @@ public:
     // The device protocol object, set by the main window right after the
     // window controller built the view; not owned. Setting it also hands the
     // device object the model (command family, gun slots, lighting), which
-    // picks its driver.
+    // picks its driver: the model is read once, here, and handed down.
     void setHid(Hid_Thread *device);
     Hid_Thread *hidThread() const { return hid; }
 
@@ -60,6 +60,11 @@ public:
     PointerSettings *pointerSettings() const { return m_pointerSettings; }
 
     int currentProfileIndex() const;
+    // The text of the balloon that tells of a DPI button press to stage
+    // (1..7 their own, any other stage the eighth), in the language the
+    // interface last loaded its "other" strings in; "DPI Switch to" until
+    // then.
+    QString dpiSwitchText(int stage) const;
     // The settings files the keyed operations read and write; owned.
     SettingsStore *settingsStore() const { return store; }
 

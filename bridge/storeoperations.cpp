@@ -42,8 +42,8 @@ void myQQuickView::copyProfile(int destprofile, int srcprofile)
 
 QStringList myQQuickView::getLangStrings(QString typeStr, QString langCode)
 {
-    // The group "other" also refills the device object's DPI-switch texts,
-    // through the store's dpiSwitchTextsChanged.
+    // The group "other" also refills the texts of the DPI-switch balloon
+    // (dpiSwitchText()).
     return store->getLangStrings(typeStr, langCode);
 }
 

@@ -12,8 +12,7 @@
 
 Hid_Thread::Hid_Thread(QObject *parent)
     : QThread(parent), m_backend(HidapiBackend::instance()), m_clock(RealClock::instance()),
-      m_driver(makeDriver(m_model.family, *this)),
-      m_dpiSwitchTexts(kDpiSwitchTextCount, QStringLiteral("DPI Switch to"))
+      m_driver(makeDriver(m_model.family, *this))
 {
 }
 

@@ -5,8 +5,6 @@
 
 #include <QFuture>
 #include <QList>
-#include <QMutex>
-#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -44,8 +42,6 @@ public:
     static constexpr int kReadStageTimeoutMs = 1000;
     // Attempts of waitLinkFree(), 8 ms apart.
     static constexpr int kLinkWaitAttempts = 255;
-    // Number of DPI-switch texts.
-    static constexpr int kDpiSwitchTextCount = 8;
     // Time-out of each read of the report listener.
     static constexpr int kListenerReadTimeoutMs = 500;
     // Bound on the wait for the device lock another program holds (one of
@@ -54,11 +50,6 @@ public:
 
     explicit Hid_Thread(QObject *parent = nullptr);
     ~Hid_Thread() override;
-
-    // The window that receives tray messages and whose view the listener
-    // talks to; may stay null (tools and tests).
-    void setOwnerWindow(QObject *window) { m_ownerWindow = window; }
-    QObject *ownerWindow() const { return m_ownerWindow; }
 
     void setBackend(HidBackend *backend) { m_backend = backend; }
     HidBackend *backend() const { return m_backend; }
@@ -104,12 +95,6 @@ public:
     bool isGunModel() const { return m_model.gun; }
     // The driver of the model's command family; never null.
     DeviceDriver *driver() const { return m_driver.get(); }
-
-    // The eight texts of the DPI-switch balloon (stage 1..7, then the one for
-    // any other stage); all "DPI Switch to" until the language strings
-    // replace them. Safe against the listener reading them meanwhile.
-    void setDpiSwitchTexts(const QStringList &texts);
-    QStringList dpiSwitchTexts() const;
 
     // Packet exchange.
     uchar hidCS(uchar *block);
@@ -261,10 +246,9 @@ public Q_SLOTS:
     void hid560_8CH_readProfile(uchar *src128, uchar profileNo);
 
 Q_SIGNALS:
-    // The mouse's DPI button moved to this stage (1-based as reported).
+    // The mouse's DPI button moved to this stage (1-based as reported; any
+    // byte the mouse sent, so also 0 or above 7).
     void dpiStageReported(int stage);
-    // A tray balloon to show (information icon, 10 s).
-    void trayMessage(const QString &title, const QString &text);
     // The event interface is gone: the view must ignore input until the
     // next detection.
     void deviceRemoved();
@@ -301,7 +285,6 @@ private:
     HidHandle *openListenerPath(const QByteArray &path);
     void closeListenerHandle();
     void forgetEventPath(uint index, const QString &path);
-    QString dpiSwitchText(int stage) const;
     // The current entry, or null (with a debug message) when it cannot be
     // used for a transfer.
     DeviceEntry *currentEntry();
@@ -324,7 +307,6 @@ private:
     void releaseLink() { m_linkFree = true; }
     void processGuiEvents();
 
-    QObject *m_ownerWindow = nullptr;
     HidBackend *m_backend;
     Clock *m_clock;
     QList<DeviceEntry> m_deviceTable;
@@ -342,8 +324,6 @@ private:
     uchar m_secrecyCode[8] = {};
     DeviceModel m_model;
     std::unique_ptr<DeviceDriver> m_driver;
-    mutable QMutex m_textsMutex;
-    QStringList m_dpiSwitchTexts;
     std::unique_ptr<DeviceLock> m_deviceLock;
     int m_deviceLockWaitMs = kDeviceLockWaitMs;
     // The last transfer failed because another program kept the lock.

@@ -23,31 +23,6 @@ constexpr uchar kDpiReport0 = 0x06;
 constexpr uchar kDpiReport1 = 0x07;
 } // namespace
 
-void Hid_Thread::setDpiSwitchTexts(const QStringList &texts)
-{
-    if (texts.size() < kDpiSwitchTextCount)
-        qDebug() << "DPI switch texts: got" << texts.size() << "of" << kDpiSwitchTextCount
-                 << "- the missing ones keep their previous text";
-    QMutexLocker lock(&m_textsMutex);
-    for (int i = 0; i < kDpiSwitchTextCount && i < texts.size(); ++i)
-        m_dpiSwitchTexts[i] = texts.at(i);
-}
-
-QStringList Hid_Thread::dpiSwitchTexts() const
-{
-    QMutexLocker lock(&m_textsMutex);
-    return m_dpiSwitchTexts;
-}
-
-QString Hid_Thread::dpiSwitchText(int stage) const
-{
-    QMutexLocker lock(&m_textsMutex);
-    // Stages 1..7 have their own text; anything else gets the eighth.
-    if (stage >= 1 && stage <= 7)
-        return m_dpiSwitchTexts.at(stage - 1);
-    return m_dpiSwitchTexts.at(kDpiSwitchTextCount - 1);
-}
-
 void Hid_Thread::startReportListener(uint index)
 {
     m_listening = false;
@@ -112,7 +87,6 @@ void Hid_Thread::listenerLoop(uint index, const QByteArray &path)
         if (n == kDpiReportLength && report[0] == kDpiReport0 && report[1] == kDpiReport1) {
             const int stage = report[3];
             Q_EMIT dpiStageReported(stage);
-            Q_EMIT trayMessage(QStringLiteral("Info"), dpiSwitchText(stage) + QLatin1Char(' '));
         }
         closeListenerHandle();
     }

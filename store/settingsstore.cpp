@@ -2,6 +2,7 @@
 
 #include "store/filereplace.h"
 #include "store/inivalue.h"
+#include "store/programfiles.h"
 #include "store/storefiles.h"
 
 #include <QDebug>
@@ -44,9 +45,9 @@ qint64 storedSize(const QVariant &value)
 
 bool SettingsStore::repairAppConfig(const QString &rootDir)
 {
-    const QString setting = QDir(rootDir).absolutePath() + QStringLiteral("/modules/setting/");
-    const QString config = setting + QStringLiteral("apConfig.bin");
-    const QString factory = setting + QStringLiteral("apConfigD.bin");
+    const QString config = appConfigPath(QDir(rootDir).absolutePath());
+    const QString factory =
+        QDir(rootDir).absolutePath() + QStringLiteral("/modules/setting/apConfigD.bin");
     if (hasConfigGroups(config))
         return true;
     const QString why = QFileInfo::exists(config) ? QStringLiteral("is damaged or empty")
@@ -103,7 +104,7 @@ SettingsStore::~SettingsStore()
 
 QString SettingsStore::apConfigPath() const
 {
-    return m_root + QStringLiteral("/modules/setting/apConfig.bin");
+    return ::appConfigPath(m_root);
 }
 
 QString SettingsStore::apConfigFactoryPath() const

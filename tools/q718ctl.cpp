@@ -24,11 +24,13 @@
 
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
-#include "device/devicetable.h"
+#include "device/connectsequence.h"
+#include "device/demomouse.h"
 #include "device/driver.h"
 #include "device/hidapibackend.h"
 #include "device/hidthread.h"
 #include "device/virtualmouse.h"
+#include "store/programfiles.h"
 #include "store/settingslocation.h"
 #include "store/settingsstore.h"
 #include "tools/ctlrunner.h"
@@ -261,22 +263,14 @@ int main(int argc, char *argv[])
     Clock *clock = virtualTime ? static_cast<Clock *>(&virtualClock) : RealClock::instance();
 
     SettingsStore::repairAppConfig(QDir::currentPath());
-    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
-    const bool family560 =
-        config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560");
+    QSettings config(appConfigPath(QStringLiteral(".")), QSettings::IniFormat);
 
     std::unique_ptr<VirtualMouse> mouse;
     std::unique_ptr<TracingBackend> tracer;
     HidBackend *backend = HidapiBackend::instance();
     WireTrace *trace = nullptr;
     if (parser.isSet(demoOption)) {
-        // The virtual mouse takes the identity of the first device-table entry,
-        // so detection finds it as it would find the real one.
-        const QList<DeviceEntry> table = readDeviceTable(config);
-        if (table.isEmpty())
-            err() << "q718ctl: the device table is empty; the virtual mouse gets default ids\n";
-        mouse = std::make_unique<VirtualMouse>(table.value(0), clock);
-        mouse->setFamily(family560 ? VirtualMouse::Family::F560 : VirtualMouse::Family::F553);
+        mouse = makeDemoMouse(config, clock);
         backend = mouse.get();
         trace = &mouse->trace();
     } else if (parser.isSet(traceOption)) {
@@ -364,13 +358,11 @@ int main(int argc, char *argv[])
         err() << "q718ctl: no device connected\n";
         return 2;
     }
-    view.clearHidBusy();
     // Without a window nothing shows the DPI button's reports, so the
     // listener is not started; the device is still told to send them, as the
     // program does.
     const DeviceEntry connected = hid.deviceTable().at(index);
-    hid.enableDpiReports();
-    hid.driver()->readStateOnConnect();
+    runConnectSequence(hid, index, DpiReports::SwitchOn);
     const QString ids = QStringLiteral("%1:%2")
                             .arg(connected.vid, 4, 16, QLatin1Char('0'))
                             .arg(connected.pid, 4, 16, QLatin1Char('0'));

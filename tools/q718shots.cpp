@@ -11,17 +11,14 @@
 #include "app/widget.h"
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
-#include "device/devicetable.h"
-#include "device/virtualmouse.h"
+#include "device/demomouse.h"
+#include "tests/support/programfolder.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QQuickItem>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <memory>
@@ -32,18 +29,6 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        const QString target = to + QLatin1Char('/') + it.fileName();
-        QFile::copy(it.filePath(), target);
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
 }
 
 // Runs the event loop until the condition holds or the time is up.
@@ -67,11 +52,7 @@ struct Modal
 
 bool shootModel(const QString &programDir, const QString &outDir, const QString &language, bool gun)
 {
-    QTemporaryDir folder;
-    for (const char *sub : {"setting", "i18n", "gun"}) {
-        copyTree(programDir + QLatin1String("/modules/") + QLatin1String(sub),
-                 folder.filePath(QStringLiteral("modules/") + QLatin1String(sub)));
-    }
+    ProgramFolder folder(ProgramFolder::settingsData(), programDir + QStringLiteral("/modules"));
     {
         // A recorded macro, so that the macro editor shows its actions.
         QDir().mkpath(folder.filePath(QStringLiteral("modules/macro")));
@@ -93,27 +74,22 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
             .setValue(QStringLiteral("config/total"), 0);
     }
     {
-        QSettings config(folder.filePath(QStringLiteral("modules/setting/apConfig.bin")),
-                         QSettings::IniFormat);
+        QSettings config(folder.configPath(), QSettings::IniFormat);
         config.setValue(QStringLiteral("common/language"), language);
         config.setValue(QStringLiteral("mouse/isGun"), gun);
     }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    folder.makeCurrent();
 
-    QSettings config(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat);
+    QSettings config(folder.configPath(), QSettings::IniFormat);
     VirtualClock clock;
-    VirtualMouse mouse(readDeviceTable(config).value(0), &clock);
-    mouse.setFamily(config.value(QStringLiteral("mouse/icType")).toString() == QLatin1String("560")
-                        ? VirtualMouse::Family::F560
-                        : VirtualMouse::Family::F553);
+    const std::unique_ptr<VirtualMouse> mouse = makeDemoMouse(config, &clock);
 
     bool ok = true;
     {
         Widget window;
-        window.hid().setBackend(&mouse);
+        window.hid().setBackend(mouse.get());
         window.hid().setClock(&clock);
-        auto *view = window.findChild<myQQuickView *>(QStringLiteral("ui_View"));
+        myQQuickView *view = window.view();
         window.show();
         window.checkDevice();
         QQuickItem *root = view ? view->rootObject() : nullptr;
@@ -122,7 +98,6 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
                      5000)) {
             out() << "the interface did not start for " << language << Qt::endl;
             window.hid().stopReportListener();
-            QDir::setCurrent(previous);
             return false;
         }
 
@@ -173,12 +148,11 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
             if (QObject *mask = root->findChild<QObject *>(QStringLiteral("mask")))
                 mask->setProperty("visible", false);
             // The next picture starts with no button selected.
-            if (QObject *mouse = root->findChild<QObject *>(QStringLiteral("mouseMain")))
-                mouse->setProperty("selectKey", -1);
+            if (QObject *mouseScreen = root->findChild<QObject *>(QStringLiteral("mouseMain")))
+                mouseScreen->setProperty("selectKey", -1);
         }
         window.hid().stopReportListener();
     }
-    QDir::setCurrent(previous);
     return ok;
 }
 

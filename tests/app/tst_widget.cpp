@@ -1,8 +1,10 @@
 #include "app/widget.h"
+#include "bridge/myqquickview.h"
 #include "device/clock.h"
 #include "device/sampledevices.h"
 #include "device/virtualmouse.h"
 #include "platform/devicechangenotifier.h"
+#include "tests/support/programfolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,19 +23,15 @@ namespace {
 // A program folder in a temporary directory, made the working directory as
 // start-up does, with a one-entry device table and the tray icon. Extra
 // configuration keys (the model, other usages) replace the defaults.
-struct ProgramDir
+struct ProgramDir : ProgramFolder
 {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-
-    explicit ProgramDir(const QVariantMap &extra = {})
+    explicit ProgramDir(const QVariantMap &extra = {}) : ProgramFolder(QStringList())
     {
-        QDir(dir.path()).mkpath(QStringLiteral("modules/setting"));
-        QDir(dir.path()).mkpath(QStringLiteral("modules/img"));
-        QFile::copy(QStringLiteral(Q718_SOURCE_DIR "/modules/img/logo.ico"),
-                    dir.filePath(QStringLiteral("modules/img/logo.ico")));
-        QSettings config(dir.filePath(QStringLiteral("modules/setting/apConfig.bin")),
-                         QSettings::IniFormat);
+        QDir(root()).mkpath(QStringLiteral("modules/setting"));
+        QDir(root()).mkpath(QStringLiteral("modules/img"));
+        QFile::copy(sourceModules() + QStringLiteral("/img/logo.ico"),
+                    filePath(QStringLiteral("modules/img/logo.ico")));
+        QSettings config(configPath(), QSettings::IniFormat);
         config.setValue(QStringLiteral("common/deviceCount"), 1);
         config.setValue(QStringLiteral("0/type"), QStringLiteral("1"));
         config.setValue(QStringLiteral("0/vid"), QStringLiteral("1209"));
@@ -45,9 +43,8 @@ struct ProgramDir
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             config.setValue(it.key(), it.value());
         config.sync();
-        QDir::setCurrent(dir.path());
+        makeCurrent();
     }
-    ~ProgramDir() { QDir::setCurrent(previous); }
 };
 
 struct Fixture
@@ -113,6 +110,8 @@ private Q_SLOTS:
     void openFailureAtDetection_data();
     void openFailureAtDetection();
     void accessGrantedThenNextChangeConnects();
+    void dpiButtonBalloon_data();
+    void dpiButtonBalloon();
 };
 
 void TestWidget::trayIconAndMenu()
@@ -489,6 +488,44 @@ void TestWidget::accessGrantedThenNextChangeConnects()
     QCOMPARE(balloons.at(1).at(1).toString(), QStringLiteral("Detect Device"));
     QVERIFY(f.window.hid().accessDenied().isEmpty());
     f.window.hid().stopReportListener();
+}
+
+void TestWidget::dpiButtonBalloon_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("stage 3: its own text") << 3 << "t3 ";
+    QTest::newRow("stage 7: its own text") << 7 << "t7 ";
+    QTest::newRow("stage 9: the eighth text") << 9 << "t8 ";
+}
+
+void TestWidget::dpiButtonBalloon()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, text);
+
+    Fixture f;
+    {
+        QSettings lang(f.program.filePath(QStringLiteral("modules/i18n/en.ini")),
+                       QSettings::IniFormat);
+        lang.setValue(QStringLiteral("other/total"), 8);
+        for (int i = 0; i < 8; ++i)
+            lang.setValue(QStringLiteral("other/%1").arg(i), QStringLiteral("t%1").arg(i + 1));
+    }
+    QTest::ignoreMessage(QtDebugMsg, "Device Connect");
+    f.window.checkDevice();
+    QVERIFY(f.window.hid().isListening());
+    // The interface loads its strings; the group "other" words the balloon.
+    f.window.view()->getLangStrings(QStringLiteral("other"), QStringLiteral("en"));
+    QSignalSpy balloons(&f.window, &Widget::balloonShown);
+
+    f.mouse.pressDpiButton(stage);
+    QTRY_COMPARE(balloons.count(), 1);
+    QCOMPARE(balloons.at(0).at(0).toString(), QStringLiteral("Info"));
+    QCOMPARE(balloons.at(0).at(1).toString(), text);
+    f.window.hid().stopReportListener();
+    f.clock.advance(Hid_Thread::kListenerReadTimeoutMs);
+    QTRY_VERIFY(!f.window.hid().isListenerRunning());
 }
 
 QTEST_MAIN(TestWidget)

@@ -2,16 +2,14 @@
 
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
+#include "device/connectsequence.h"
 #include "device/hidthread.h"
 #include "device/virtualmouse.h"
 #include "tests/device/commandrig.h"
+#include "tests/support/programfolder.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -20,8 +18,9 @@
 // folder of its own: a copy of the shipped modules/ whose configuration
 // carries the model asked for, and whose first profile carries a firmware
 // key matrix that shows where each byte goes ([0x20 + n, 0x30 + n,
-// 0x40 + n, 0x50 + n] for position n). On the 560 family the view's image
-// mirror is read from the mouse as the detection does.
+// 0x40 + n, 0x50 + n] for position n). The mouse is connected with the
+// program's connect sequence (the DPI button reports switched on, not
+// followed; what the model's driver mirrors read).
 struct BridgeRig
 {
     struct Model
@@ -32,14 +31,12 @@ struct BridgeRig
         bool is55328 = false;
     };
 
-    explicit BridgeRig(const Model &m) : model(m), mouse(CommandRig::mouseEntry(), &clock)
+    explicit BridgeRig(const Model &m)
+        : model(m), root({QStringLiteral("setting")}), mouse(CommandRig::mouseEntry(), &clock)
     {
         QVERIFY(root.isValid());
-        copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/setting"),
-                 root.filePath(QStringLiteral("modules/setting")));
         {
-            QSettings config(root.filePath(QStringLiteral("modules/setting/apConfig.bin")),
-                             QSettings::IniFormat);
+            QSettings config(root.configPath(), QSettings::IniFormat);
             config.setValue("mouse/icType", model.family560 ? "560" : "553");
             config.setValue("mouse/isGun", model.gun);
             config.setValue("mouse/isColorful", model.colorful);
@@ -53,8 +50,7 @@ struct BridgeRig
             }
         }
 
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(root.path());
+        root.makeCurrent();
 
         mouse.setFamily(model.family560 ? VirtualMouse::Family::F560 : VirtualMouse::Family::F553);
         hid.setBackend(&mouse);
@@ -67,18 +63,12 @@ struct BridgeRig
 
         view = std::make_unique<myQQuickView>();
         view->setHid(&hid);
-        if (model.family560) {
-            for (uint p = 0; p < 5; ++p)
-                view->mouseReadProfile(p);
-        }
+        runConnectSequence(hid, 0, DpiReports::SwitchOn);
         clearRecords();
     }
 
-    ~BridgeRig()
-    {
-        view.reset();
-        QDir::setCurrent(previousDir);
-    }
+    // The view goes before its folder.
+    ~BridgeRig() { view.reset(); }
 
     // Forgets what was sent so far.
     void clearRecords()
@@ -102,21 +92,8 @@ struct BridgeRig
     // Data stages received since the last clearRecords().
     QList<QByteArray> data() const { return mouse.receivedData().mid(dataMark); }
 
-    static void copyTree(const QString &from, const QString &to)
-    {
-        QDir().mkpath(to);
-        QDirIterator it(from, QDir::Files);
-        while (it.hasNext()) {
-            it.next();
-            QFile::copy(it.filePath(), to + QLatin1Char('/') + it.fileName());
-            QFile(to + QLatin1Char('/') + it.fileName())
-                .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        }
-    }
-
     Model model;
-    QTemporaryDir root;
-    QString previousDir;
+    ProgramFolder root;
     VirtualClock clock;
     VirtualMouse mouse;
     Hid_Thread hid;

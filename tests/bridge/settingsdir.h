@@ -1,40 +1,31 @@
 #pragma once
 
+#include "tests/support/programfolder.h"
+
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QVariant>
 
-// A throw-away program directory: ./modules/setting/apConfig.bin with the
-// given keys, made the working directory (the view opens its settings
-// relative to it) for as long as the object lives.
-class SettingsDir
+// A throw-away program directory with nothing shipped in it but
+// ./modules/setting/apConfig.bin with the given keys, made the working
+// directory (the view opens its settings relative to it) for as long as the
+// object lives.
+class SettingsDir : public ProgramFolder
 {
 public:
-    explicit SettingsDir(const QMap<QString, QVariant> &config = {})
-        : m_previous(QDir::currentPath())
+    explicit SettingsDir(const QMap<QString, QVariant> &config = {}) : ProgramFolder(QStringList())
     {
-        QDir(m_dir.path()).mkpath(QStringLiteral("modules/setting"));
+        QDir(root()).mkpath(QStringLiteral("modules/setting"));
         {
             QSettings ini(configPath(), QSettings::IniFormat);
             for (auto it = config.cbegin(); it != config.cend(); ++it)
                 ini.setValue(it.key(), it.value());
         }
-        QDir::setCurrent(m_dir.path());
-    }
-    ~SettingsDir() { QDir::setCurrent(m_previous); }
-
-    QString path() const { return m_dir.path(); }
-    QString configPath() const
-    {
-        return m_dir.filePath(QStringLiteral("modules/setting/apConfig.bin"));
+        makeCurrent();
     }
 
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
+    QString path() const { return root(); }
 };
 
 // The calls the stand-in interface recorded, in order.

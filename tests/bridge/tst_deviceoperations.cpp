@@ -455,7 +455,9 @@ void TestDeviceOperations::callsFromTheInterface()
     QCOMPARE(rig.mouse.lightingEffect().toHex(' '), QByteArray("02 03 02"));
     QCOMPARE(rig.mouse.zoneColors().toHex(' '),
              (hexBytes("ff 00 80") + QByteArray(21, '\0')).toHex(' '));
-    QCOMPARE(result.toList(), (QVariantList{0, 0, 0, 0, 1}));
+    // The options as the connect sequence left them: the DPI button reports
+    // switched on (bit 0x40 of the fourth byte).
+    QCOMPARE(result.toList(), (QVariantList{0, 0, 0, 0x40, 1}));
 }
 
 QTEST_MAIN(TestDeviceOperations)

@@ -317,7 +317,15 @@ void TestMyQQuickView::languageRefillsDpiSwitchTexts()
     view.setHid(&device);
 
     QCOMPARE(view.getLangStrings(group, "en").size(), count);
-    QCOMPARE(device.dpiSwitchTexts(), expected);
+    // The balloon of a DPI button press: stages 1..7 their own text, any
+    // other stage the mouse reports the eighth.
+    QStringList balloons;
+    for (int stage = 1; stage <= 7; ++stage)
+        balloons << view.dpiSwitchText(stage);
+    balloons << view.dpiSwitchText(0);
+    QCOMPARE(balloons, expected);
+    QCOMPARE(view.dpiSwitchText(8), expected.at(7));
+    QCOMPARE(view.dpiSwitchText(9), expected.at(7));
 }
 
 void TestMyQQuickView::fileDialogsBelongToTheView()

@@ -108,23 +108,11 @@ QStringList sentLines(const QStringList &trace)
 // A program folder holding a copy of the shipped settings, language files
 // and gun presets, with the settings given as "<file>:<group>/<key>" (file
 // under modules/setting/) changed; English, for readable output.
-class ProgramFolder
+class SettingsFolder : public ProgramFolder
 {
 public:
-    explicit ProgramFolder(const QVariantMap &changes)
+    explicit SettingsFolder(const QVariantMap &changes)
     {
-        for (const char *sub : {"setting", "i18n", "gun"}) {
-            const QString from = QStringLiteral(Q718_SOURCE_DIR "/modules/") + sub;
-            const QString to = m_dir.filePath(QStringLiteral("modules/") + sub);
-            QDir().mkpath(to);
-            QDirIterator it(from, QDir::Files);
-            while (it.hasNext()) {
-                it.next();
-                QFile::copy(it.filePath(), to + '/' + it.fileName());
-                QFile(to + '/' + it.fileName())
-                    .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-            }
-        }
         QVariantMap all{{"apConfig.bin:common/language", "English"}};
         all.insert(changes);
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
@@ -134,10 +122,10 @@ public:
         }
     }
 
-    QString path() const { return m_dir.path(); }
+    QString path() const { return root(); }
     QString settingPath(const QString &file) const
     {
-        return m_dir.filePath(QStringLiteral("modules/setting/") + file);
+        return filePath(QStringLiteral("modules/setting/") + file);
     }
     // A stored value as its file holds it ("a, b" for a list).
     QString value(const QString &fileAndKey) const
@@ -151,7 +139,7 @@ public:
     QByteArray fingerprint() const
     {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        QDirIterator it(m_dir.filePath("modules/setting"), QDir::Files);
+        QDirIterator it(filePath("modules/setting"), QDir::Files);
         QStringList files;
         while (it.hasNext())
             files << it.next();
@@ -164,9 +152,6 @@ public:
         }
         return hash.result();
     }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 // Families and models of the verb tests; the sensor is the shipped 3389.
@@ -541,7 +526,7 @@ void TestQ718ctl::verbs()
     QFETCH(QStringList, data);
     QFETCH(QVariantMap, stored);
 
-    ProgramFolder dir(changes);
+    SettingsFolder dir(changes);
     const Run detection = run(dir.path(), {});
     const Run r = run(dir.path(), {}, args);
 
@@ -609,7 +594,7 @@ void TestQ718ctl::badArgumentsChangeNothing()
     QFETCH(QStringList, args);
     QFETCH(QString, stderrHas);
 
-    ProgramFolder dir(changes);
+    SettingsFolder dir(changes);
     const QByteArray before = dir.fingerprint();
     const Run r = run(dir.path(), {}, args);
 
@@ -622,10 +607,10 @@ void TestQ718ctl::badArgumentsChangeNothing()
 
 void TestQ718ctl::helpNamesThisInstallation()
 {
-    ProgramFolder dir({{"apConfig.bin:mouse/minDPI", 100},
-                       {"apConfig.bin:mouse/maxDPI", 12000},
-                       {"apConfig.bin:mouse/dpiBase", 100},
-                       {"apConfig.bin:mouse/isColorful", "false"}});
+    SettingsFolder dir({{"apConfig.bin:mouse/minDPI", 100},
+                        {"apConfig.bin:mouse/maxDPI", 12000},
+                        {"apConfig.bin:mouse/dpiBase", 100},
+                        {"apConfig.bin:mouse/isColorful", "false"}});
     const Run dpi = run(dir.path(), {}, {"dpi", "--help"});
     QCOMPARE(dpi.exitCode, 0);
     QVERIFY2(dpi.out.join('\n').contains("100 to 12000 DPI in steps of 100, at most 8 stages"),
@@ -660,7 +645,7 @@ void TestQ718ctl::anotherTalkerHoldsTheMouse()
 
     // This test is the other talker: it holds the lock of the virtual
     // mouse's ids as the program does during a transfer.
-    ProgramFolder dir(model(false, false));
+    SettingsFolder dir(model(false, false));
     DeviceLock holder(DeviceLock::pathFor(0x1209, 0x0002));
     QCOMPARE(holder.tryLock(), DeviceLock::Result::Taken);
     const QString traceFile = dir.path() + "/trace.txt";
@@ -711,8 +696,8 @@ void TestQ718ctl::twoTalkersNeverInterleave()
     // 128-byte macros (a command report and four data reports, 736 ms
     // each). Their traces are read as they grow; every data report must
     // come while the command report before it in that order is its own.
-    ProgramFolder folderA(model(false, false));
-    ProgramFolder folderB(model(false, false));
+    SettingsFolder folderA(model(false, false));
+    SettingsFolder folderB(model(false, false));
     const QStringList script{"ui_View.mouseSendMacroData [[0, 1, 129, 4, 1, 4, 0, 0], 1]",
                              "ui_View.mouseSendMacroData [[0, 1, 129, 4, 1, 4, 0, 0], 2]"};
     struct Talker

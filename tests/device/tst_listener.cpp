@@ -1,5 +1,5 @@
 // The report listener on the virtual mouse: DPI-switch reports reach the GUI
-// as a stage and a tray text, in order; other reports are ignored; removal
+// as a stage, in order; other reports are ignored; removal
 // disables the view and clears the event path and the listening flag.
 
 #include "commandrig.h"
@@ -10,8 +10,6 @@ using Family = VirtualMouse::Family;
 Q_DECLARE_METATYPE(VirtualMouse::Family)
 
 namespace {
-const QStringList kTexts{"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"};
-
 // What reached the GUI thread, in arrival order.
 struct Recorder : QObject
 {
@@ -19,10 +17,6 @@ struct Recorder : QObject
     {
         connect(&hid, &Hid_Thread::dpiStageReported, this,
                 [this](int stage) { log << QStringLiteral("stage %1").arg(stage); });
-        connect(&hid, &Hid_Thread::trayMessage, this,
-                [this](const QString &title, const QString &text) {
-                    log << QStringLiteral("tray %1|%2").arg(title, text);
-                });
         connect(&hid, &Hid_Thread::deviceRemoved, this,
                 [this] { log << QStringLiteral("removed"); });
     }
@@ -96,7 +90,6 @@ private Q_SLOTS:
     void readsFourBytesWithinHalfASecond();
     void removal();
     void noEventInterface();
-    void dpiSwitchTexts();
     void secondStartWaitsForTheFirstTask();
 };
 
@@ -156,13 +149,11 @@ void TestListener::reports_data()
     QTest::addColumn<QByteArray>("report");
     QTest::addColumn<QStringList>("expected"); // before the closing report's lines
     const QStringList none;
-    QTest::newRow("stage 3") << hexBytes("06 07 05 03") << QStringList{"stage 3", "tray Info|t3 "};
-    QTest::newRow("stage 1") << hexBytes("06 07 00 01") << QStringList{"stage 1", "tray Info|t1 "};
-    QTest::newRow("stage 7") << hexBytes("06 07 00 07") << QStringList{"stage 7", "tray Info|t7 "};
-    QTest::newRow("stage 0: eighth text")
-        << hexBytes("06 07 00 00") << QStringList{"stage 0", "tray Info|t8 "};
-    QTest::newRow("stage 9: eighth text")
-        << hexBytes("06 07 00 09") << QStringList{"stage 9", "tray Info|t8 "};
+    QTest::newRow("stage 3") << hexBytes("06 07 05 03") << QStringList{"stage 3"};
+    QTest::newRow("stage 1") << hexBytes("06 07 00 01") << QStringList{"stage 1"};
+    QTest::newRow("stage 7") << hexBytes("06 07 00 07") << QStringList{"stage 7"};
+    QTest::newRow("stage 0 as sent") << hexBytes("06 07 00 00") << QStringList{"stage 0"};
+    QTest::newRow("stage 9 as sent") << hexBytes("06 07 00 09") << QStringList{"stage 9"};
     QTest::newRow("3 bytes ignored") << hexBytes("06 07 03") << none;
     QTest::newRow("06 08 ignored") << hexBytes("06 08 00 03") << none;
     QTest::newRow("other report ignored") << hexBytes("01 07 00 03") << none;
@@ -173,15 +164,13 @@ void TestListener::reports()
     QFETCH(QByteArray, report);
     QFETCH(QStringList, expected);
     CommandRig rig(Family::F553);
-    rig.hid.setDpiSwitchTexts(kTexts);
     Recorder rec(rig.hid);
     rig.hid.startReportListener(0);
 
     rig.mouse.sendEvent(report);
     // A press behind it shows that the report before it has been handled.
     rig.mouse.pressDpiButton(2);
-    expected << "stage 2"
-             << "tray Info|t2 ";
+    expected << "stage 2";
     QTRY_COMPARE(rec.log, expected);
     stopListener(rig);
     QCOMPARE(rec.log, expected);
@@ -200,7 +189,7 @@ void TestListener::readsFourBytesWithinHalfASecond()
     rig.clock.advance(500);
     QTRY_VERIFY(recorder.reads().size() >= 2);
     rig.mouse.pressDpiButton(4);
-    QTRY_COMPARE(rec.log, (QStringList{"stage 4", "tray Info|DPI Switch to "}));
+    QTRY_COMPARE(rec.log, (QStringList{"stage 4"}));
     stopListener(rig);
     const QList<QPair<int, int>> reads = recorder.reads();
     QVERIFY(reads.size() >= 3);
@@ -245,19 +234,6 @@ void TestListener::noEventInterface()
     QVERIFY(!rig.hid.isListenerRunning());
 }
 
-void TestListener::dpiSwitchTexts()
-{
-    Hid_Thread hid;
-    QCOMPARE(hid.dpiSwitchTexts(), QStringList(8, QStringLiteral("DPI Switch to")));
-    hid.setDpiSwitchTexts(kTexts + QStringList{"t9"});
-    QCOMPARE(hid.dpiSwitchTexts(), kTexts);
-    // A short list replaces what it has and keeps the rest.
-    QTest::ignoreMessage(
-        QtDebugMsg, "DPI switch texts: got 2 of 8 - the missing ones keep their previous text");
-    hid.setDpiSwitchTexts({"a", "b"});
-    QCOMPARE(hid.dpiSwitchTexts(), QStringList({"a", "b"}) + kTexts.mid(2));
-}
-
 void TestListener::secondStartWaitsForTheFirstTask()
 {
     CommandRig rig(Family::F553);
@@ -273,9 +249,9 @@ void TestListener::secondStartWaitsForTheFirstTask()
     QVERIFY(first.isFinished());
     QVERIFY(rig.hid.isListening());
     rig.mouse.pressDpiButton(5);
-    QTRY_COMPARE(rec.log, (QStringList{"stage 5", "tray Info|DPI Switch to "}));
+    QTRY_COMPARE(rec.log, (QStringList{"stage 5"}));
     stopListener(rig);
-    QCOMPARE(rec.log.size(), 2);
+    QCOMPARE(rec.log.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestListener)

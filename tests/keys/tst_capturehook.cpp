@@ -1,36 +1,15 @@
 #include "keys/capturehook.h"
 #include "keys/hookmessages.h"
+#include "tests/support/capturerecorder.h"
 
 #include <QtTest>
 
 using namespace HookMsg;
 
+using Event = CapturedEvent;
+using Recorder = CaptureRecorder;
+
 namespace {
-
-struct Event
-{
-    int code;
-    bool pressed;
-    quint32 x = 0;
-    quint32 y = 0;
-    bool operator==(const Event &o) const
-    {
-        return code == o.code && pressed == o.pressed && x == o.x && y == o.y;
-    }
-};
-
-struct Recorder
-{
-    QList<Event> events;
-    static void key(int code, bool pressed, void *context)
-    {
-        static_cast<Recorder *>(context)->events.append({code, pressed});
-    }
-    static void mouse(int button, bool pressed, quint32 x, quint32 y, void *context)
-    {
-        static_cast<Recorder *>(context)->events.append({button, pressed, x, y});
-    }
-};
 
 // One keyboard hook event: message, scan code, flags.
 struct KeyEvent
@@ -39,12 +18,6 @@ struct KeyEvent
     quint32 scan;
     quint32 flags;
 };
-
-char *toString(const Event &e)
-{
-    return QTest::toString(
-        QString("{%1, %2, %3, %4}").arg(e.code, 0, 16).arg(e.pressed).arg(e.x).arg(e.y));
-}
 
 } // namespace
 

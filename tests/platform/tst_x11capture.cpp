@@ -2,6 +2,7 @@
 // must hand the right codes to its callbacks, once per state change.
 #include "keys/capturehook.h"
 #include "platform/capturesource.h"
+#include "tests/support/capturerecorder.h"
 
 #include <QKeyEvent>
 #include <QProcess>
@@ -9,32 +10,10 @@
 #include <QWidget>
 #include <QtTest>
 
+using Event = CapturedEvent;
+using Recorder = CaptureRecorder;
+
 namespace {
-
-struct Event
-{
-    int code;
-    bool pressed;
-    int x = -1; // -1 for keys
-    int y = -1;
-    bool operator==(const Event &o) const
-    {
-        return code == o.code && pressed == o.pressed && x == o.x && y == o.y;
-    }
-};
-
-struct Recorder
-{
-    QList<Event> events;
-    static void key(int code, bool pressed, void *context)
-    {
-        static_cast<Recorder *>(context)->events.append({code, pressed});
-    }
-    static void mouse(int button, bool pressed, quint32 x, quint32 y, void *context)
-    {
-        static_cast<Recorder *>(context)->events.append({button, pressed, int(x), int(y)});
-    }
-};
 
 class KeyWidget : public QWidget
 {
@@ -44,12 +23,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override { keys.append(e->key()); }
 };
-
-char *toString(const Event &e)
-{
-    return QTest::toString(
-        QString("{%1, %2, %3, %4}").arg(e.code, 0, 16).arg(e.pressed).arg(e.x).arg(e.y));
-}
 
 } // namespace
 

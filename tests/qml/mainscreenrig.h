@@ -17,8 +17,7 @@ struct MainScreenRig
 {
     explicit MainScreenRig(const BridgeRig::Model &model) : bridge(model)
     {
-        BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/i18n"),
-                            bridge.root.filePath(QStringLiteral("modules/i18n")));
+        bridge.root.copy(QStringLiteral("i18n"));
         myQQuickView *view = bridge.view.get();
         view->setResizeMode(QQuickWidget::SizeViewToRootObject);
         view->rootContext()->setContextProperty(QStringLiteral("ui_View"), view);
@@ -83,8 +82,7 @@ struct MainScreenRig
 
     QVariant configValue(const QString &key) const
     {
-        QSettings s(bridge.root.filePath(QStringLiteral("modules/setting/apConfig.bin")),
-                    QSettings::IniFormat);
+        QSettings s(bridge.root.configPath(), QSettings::IniFormat);
         return s.value(key);
     }
 

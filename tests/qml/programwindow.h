@@ -3,14 +3,12 @@
 #include "app/widget.h"
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
-#include "device/devicetable.h"
+#include "device/demomouse.h"
 #include "device/virtualmouse.h"
-#include "tests/bridge/bridgerig.h"
+#include "tests/support/programfolder.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -22,14 +20,7 @@
 // as the program does and waits for the main screen.
 struct ProgramWindow
 {
-    ProgramWindow() : previousDir(QDir::currentPath())
-    {
-        for (const char *sub : {"setting", "i18n", "gun"}) {
-            BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/") + QLatin1String(sub),
-                                filePath(QStringLiteral("modules/") + QLatin1String(sub)));
-        }
-        QDir::setCurrent(folder.path());
-    }
+    ProgramWindow() { folder.makeCurrent(); }
 
     ~ProgramWindow()
     {
@@ -37,7 +28,6 @@ struct ProgramWindow
             window->hid().stopReportListener();
         window.reset();
         mouse.reset();
-        QDir::setCurrent(previousDir);
     }
 
     QString filePath(const QString &relative) const { return folder.filePath(relative); }
@@ -46,14 +36,12 @@ struct ProgramWindow
     // for the main screen and input is enabled again.
     bool start()
     {
-        QSettings config(filePath(QStringLiteral("modules/setting/apConfig.bin")),
-                         QSettings::IniFormat);
-        mouse = std::make_unique<VirtualMouse>(readDeviceTable(config).value(0), &clock);
-        mouse->setFamily(VirtualMouse::Family::F560);
+        QSettings config(folder.configPath(), QSettings::IniFormat);
+        mouse = makeDemoMouse(config, &clock);
         window = std::make_unique<Widget>();
         window->hid().setBackend(mouse.get());
         window->hid().setClock(&clock);
-        view = window->findChild<myQQuickView *>(QStringLiteral("ui_View"));
+        view = window->view();
         if (!view)
             return false;
         window->show();
@@ -64,8 +52,7 @@ struct ProgramWindow
                QTest::qWaitFor([this] { return view->isEnabled(); }, 5000);
     }
 
-    QTemporaryDir folder;
-    QString previousDir;
+    ProgramFolder folder;
     VirtualClock clock;
     std::unique_ptr<VirtualMouse> mouse;
     std::unique_ptr<Widget> window;

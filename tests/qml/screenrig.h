@@ -39,11 +39,9 @@ public:
         m.is55328 = model.value(QStringLiteral("is55328")).toBool();
         m_bridge.reset();
         m_bridge = std::make_unique<BridgeRig>(m);
-        BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/i18n"),
-                            m_bridge->root.filePath(QStringLiteral("modules/i18n")));
+        m_bridge->root.copy(QStringLiteral("i18n"));
         // The gun presets ship beside the program; the store never makes them.
-        BridgeRig::copyTree(QStringLiteral(Q718_SOURCE_DIR "/modules/gun"),
-                            m_bridge->root.filePath(QStringLiteral("modules/gun")));
+        m_bridge->root.copy(QStringLiteral("gun"));
         QQmlContext *context = m_engine->rootContext();
         context->setContextProperty(QStringLiteral("ui_View"), m_bridge->view.get());
         context->setContextProperty(QStringLiteral("hid"), &m_bridge->hid);
@@ -120,8 +118,7 @@ public:
     }
     Q_INVOKABLE QVariant configValue(const QString &key) const
     {
-        QSettings s(m_bridge->root.filePath(QStringLiteral("modules/setting/apConfig.bin")),
-                    QSettings::IniFormat);
+        QSettings s(m_bridge->root.configPath(), QSettings::IniFormat);
         return s.value(key);
     }
 

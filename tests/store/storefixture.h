@@ -1,32 +1,24 @@
 #pragma once
 
+#include "tests/support/programfolder.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QtGlobal>
 
 // A temporary program directory holding a copy of the shipped modules/
 // data, so every test starts from the installation a user gets.
-class StoreFixture
+class StoreFixture : public ProgramFolder
 {
 public:
-    StoreFixture()
-    {
-        const QString from = QStringLiteral(Q718_SOURCE_DIR "/modules");
-        for (const char *sub : {"setting", "gun", "i18n"})
-            copyDir(from + QLatin1Char('/') + QLatin1String(sub),
-                    m_dir.path() + QStringLiteral("/modules/") + QLatin1String(sub));
-    }
-
-    bool isValid() const { return m_dir.isValid(); }
-    QString root() const { return m_dir.path(); }
+    // A file below modules/ ("setting/p1.bin").
     QString path(const QString &relative) const
     {
-        return m_dir.path() + QStringLiteral("/modules/") + relative;
+        return filePath(QStringLiteral("modules/") + relative);
     }
 
     QByteArray read(const QString &relative) const
@@ -68,17 +60,6 @@ public:
             mode |= 0001;
         return mode;
     }
-
-private:
-    static void copyDir(const QString &from, const QString &to)
-    {
-        QDir().mkpath(to);
-        const QStringList files = QDir(from).entryList(QDir::Files);
-        for (const QString &f : files)
-            QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
-    }
-
-    QTemporaryDir m_dir;
 };
 
 // Every debug message while it lives, for tests that must see that a
