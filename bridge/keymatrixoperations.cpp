@@ -7,8 +7,6 @@
 #include "device/hidthread.h"
 #include "keys/keymatrix.h"
 
-#include <QDebug>
-
 namespace {
 
 const QString kStoredKey = QStringLiteral("mouseKeyMatrix/%1");

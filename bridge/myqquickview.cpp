@@ -8,7 +8,6 @@
 #include "platform/pointersettings.h"
 #include "store/settingsstore.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFocusEvent>

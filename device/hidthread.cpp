@@ -7,7 +7,6 @@
 #include "platform/devicelock.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QSettings>
 
 Hid_Thread::Hid_Thread(QObject *parent)

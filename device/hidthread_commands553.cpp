@@ -5,13 +5,6 @@
 
 #include "device/hidthread.h"
 
-#include <QDebug>
-
-#include <cstring>
-
-namespace {
-} // namespace
-
 void Hid_Thread::hid553_01H_SetReportRate(uchar rate)
 {
     sendSetWait("cmd Failed 01", 0x01, {rate});

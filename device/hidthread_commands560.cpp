@@ -5,8 +5,6 @@
 
 #include "device/hidthread.h"
 
-#include <QDebug>
-
 #include <cstring>
 
 namespace {
