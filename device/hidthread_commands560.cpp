@@ -106,9 +106,9 @@ void Hid_Thread::hid560_8CH_readProfile(uchar *src128, uchar profileNo)
         return;
     fillCommand(0x8C, {profileNo});
     prefillAnswer({});
-    // The buffer starts as the caller's image, so whatever the read stage
-    // does not deliver keeps the caller's bytes.
-    std::memcpy(m_data, src128, kImageSize);
-    hidSendGet(kImageSize);
-    std::memcpy(src128, m_data, kImageSize);
+    // The caller's image changes only when the whole image came. A read that
+    // breaks off part way must not leave a mix of new and old bytes: the
+    // image is edited and written back to the device whole.
+    if (hidSendGet(kImageSize))
+        std::memcpy(src128, m_data, kImageSize);
 }

@@ -52,6 +52,43 @@ QByteArray bytesOf(const uchar *v, int n)
 {
     return QByteArray(reinterpret_cast<const char *>(v), n);
 }
+
+// The mouse, except that its input reports stop coming (reads time out)
+// after the first `limit` of them.
+class InputReportLimit : public HidBackend
+{
+public:
+    InputReportLimit(VirtualMouse &mouse, int limit) : m_mouse(mouse), m_left(limit) {}
+
+    QList<HidInterfaceInfo> enumerate(quint16 v, quint16 p) override
+    {
+        return m_mouse.enumerate(v, p);
+    }
+    HidHandle *open(const QByteArray &path) override { return m_mouse.open(path); }
+    int setNonBlocking(HidHandle *h, bool n) override { return m_mouse.setNonBlocking(h, n); }
+    int sendFeatureReport(HidHandle *h, const uchar *d, int l) override
+    {
+        return m_mouse.sendFeatureReport(h, d, l);
+    }
+    int getFeatureReport(HidHandle *h, uchar *d, int l) override
+    {
+        return m_mouse.getFeatureReport(h, d, l);
+    }
+    int write(HidHandle *h, const uchar *d, int l) override { return m_mouse.write(h, d, l); }
+    int read(HidHandle *h, uchar *d, int l) override { return m_mouse.read(h, d, l); }
+    int readTimeout(HidHandle *h, uchar *d, int l, int timeoutMs) override
+    {
+        if (m_left == 0)
+            return 0;
+        --m_left;
+        return m_mouse.readTimeout(h, d, l, timeoutMs);
+    }
+    void close(HidHandle *h) override { m_mouse.close(h); }
+
+private:
+    VirtualMouse &m_mouse;
+    int m_left;
+};
 } // namespace
 
 class TestCommands : public QObject
@@ -71,6 +108,7 @@ private Q_SLOTS:
     void getCommandsWithoutDevice();
     void nestedCommandGivesUpAndOuterCompletes();
     void repeatedCommandKeepsTheLinkBetweenBlocks();
+    void readProfileFailureKeepsCallerBytes_data();
     void readProfileFailureKeepsCallerBytes();
     void nullDataSendsNothing();
 };
@@ -370,20 +408,32 @@ void TestCommands::repeatedCommandKeepsTheLinkBetweenBlocks()
     QVERIFY(hid.isLinkFree());
 }
 
+void TestCommands::readProfileFailureKeepsCallerBytes_data()
+{
+    QTest::addColumn<int>("reportsDelivered");
+    QTest::newRow("the read stage never comes") << 0;
+    QTest::newRow("it breaks off after the first report") << 1;
+    QTest::newRow("it breaks off before the last report") << 3;
+}
+
 void TestCommands::readProfileFailureKeepsCallerBytes()
 {
+    QFETCH(int, reportsDelivered);
     CommandRig rig(VirtualMouse::Family::F560);
     const QByteArray deviceImage = pattern(128);
     rig.mouse.setProfileImage(3, deviceImage);
     QByteArray callers(128, char(0xee));
 
-    // The read stage never comes: the caller's image stays as it was.
-    rig.mouse.setFault(VirtualMouse::Fault::ReadNeverComes);
+    // The caller's image stays as it was, not partly overwritten.
+    InputReportLimit limited(rig.mouse, reportsDelivered);
+    rig.hid.setBackend(&limited);
     rig.hid.hid560_8CH_readProfile(reinterpret_cast<uchar *>(callers.data()), 3);
+    QCOMPARE(rig.linesOf(QStringLiteral("input")).size(), reportsDelivered);
     QCOMPARE(callers, QByteArray(128, char(0xee)));
     QVERIFY(rig.hid.isLinkFree());
 
-    rig.mouse.setFault(VirtualMouse::Fault::None);
+    rig.hid.setBackend(&rig.mouse);
+    rig.clearRecords();
     rig.hid.hid560_8CH_readProfile(reinterpret_cast<uchar *>(callers.data()), 3);
     QCOMPARE(callers, deviceImage);
     QCOMPARE(rig.linesOf(QStringLiteral("input")).size(), 4);
