@@ -14,6 +14,19 @@ const QString kGunGroup = QStringLiteral("gunData/");
 // Fields of a preset record: name, key, period, x, y, times.
 constexpr int kPresetFields = 6;
 
+// Whether key names one preset of the [gunData] group. An empty key
+// addresses the whole group and one with a slash a group below it:
+// removing under such a key would wipe other presets, and a record stored
+// under it would never be listed.
+bool isPresetKey(const QString &key, const char *what)
+{
+    if (!key.isEmpty() && !key.contains(QLatin1Char('/')))
+        return true;
+    qDebug().noquote() << "Gun preset" << what << "refused: the key" << key.left(80).toUtf8()
+                       << "does not name one preset";
+    return false;
+}
+
 } // namespace
 
 void SettingsStore::mouseSaveGundata(const QVariant &index, const QVariantList &src6)
@@ -25,6 +38,8 @@ void SettingsStore::mouseSaveGundata(const QVariant &index, const QVariantList &
                  << src6.size();
         return;
     }
+    if (!isPresetKey(index.toString(), "store"))
+        return;
     QSettings file(gunDataPath(), QSettings::IniFormat);
     storeValue(file, kGunGroup + index.toString(), src6.mid(0, kPresetFields));
 }
@@ -41,6 +56,8 @@ void SettingsStore::modifyGundata(const QVariant &modifyType, const QVariantList
             qDebug() << "Gun preset removal refused: no name given";
             return;
         }
+        if (!isPresetKey(src6.at(0).toString(), "removal"))
+            return;
         QSettings file(gunDataPath(), QSettings::IniFormat);
         if (!mayWriteTo(file.fileName()))
             return;
@@ -52,6 +69,9 @@ void SettingsStore::modifyGundata(const QVariant &modifyType, const QVariantList
                      << "values, got" << src6.size();
             return;
         }
+        if (!isPresetKey(src6.at(0).toString(), "re-keying") ||
+            !isPresetKey(src6.at(kPresetFields).toString(), "re-keying"))
+            return;
         QSettings file(gunDataPath(), QSettings::IniFormat);
         if (!mayWriteTo(file.fileName()))
             return;

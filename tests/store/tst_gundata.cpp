@@ -44,6 +44,36 @@ private slots:
         QCOMPARE(fx.read(QStringLiteral("gun/gunData.bin")), before);
     }
 
+    // Keys that address the whole [gunData] group (empty) or a group below it
+    // (with a slash): storing, removing or re-keying under them would
+    // wipe other presets or store one that is never listed.
+    void keysOfNoSinglePresetAreRefused_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariantList>("values");
+        const QVariantList record{"n", "L-Click", 10, 0, 5, 0};
+        QTest::newRow("store under an empty key") << -1 << (QVariantList{""} + record);
+        QTest::newRow("store under a key with a slash") << -1 << (QVariantList{"a/b"} + record);
+        QTest::newRow("remove an empty key") << 0 << QVariantList{""};
+        QTest::newRow("re-key from an empty key") << 1 << (record + QVariantList{""});
+        QTest::newRow("re-key to a key with a slash")
+            << 1 << (QVariantList{"a/b"} + record.mid(1) + QVariantList{"0"});
+    }
+    void keysOfNoSinglePresetAreRefused()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariantList, values);
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        const QByteArray before = fx.read(QStringLiteral("gun/gunData.bin"));
+        if (type < 0)
+            store.mouseSaveGundata(values.at(0), values.mid(1));
+        else
+            store.modifyGundata(type, values);
+        QCOMPARE(fx.read(QStringLiteral("gun/gunData.bin")), before);
+        QCOMPARE(store.getGunDataKey().size(), 6);
+    }
+
     void reKeyUnderANewName()
     {
         StoreFixture fx;
