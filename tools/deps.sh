@@ -16,6 +16,7 @@ packages=(
     desktop-file-utils appstream # validators of the desktop entry and the metainfo
     dpkg-dev file # cpack's .deb: dpkg-shlibdeps computes its dependencies, file finds the programs
     fonts-wqy-microhei # the interface's Chinese texts; without a CJK font they show as boxes
+    clang libclang-rt-14-dev # the fuzz build: the compiler, libFuzzer and its sanitizer runtimes
 )
 
 missing=()
