@@ -37,7 +37,7 @@ void TestClock::guiThreadPauseRunsTimers()
 void TestClock::pauseIsNeverShortened()
 {
     // Something ends every event loop in the middle of the pause.
-    QTimer::singleShot(10, qApp, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(10, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QElapsedTimer elapsed;
     elapsed.start();
     RealClock::instance()->sleepMs(50);
