@@ -7,8 +7,8 @@
 //
 // Holds: no crash; the options are written back only when they were read,
 // as read with the DPI-report bit set; every 4-byte report 06 07 xx s, and
-// nothing else, is reported as stage s, in order; the removal is reported once and clears the event path; every
-// handle opened is closed.
+// nothing else, is reported as stage s, in order; the removal is reported once and clears the event
+// path; every handle opened is closed.
 
 #include "fuzzbackend.h"
 

@@ -15,8 +15,7 @@
 #include <memory>
 
 // A store on the program folder whose open and save dialogs answer chosen.
-inline std::unique_ptr<SettingsStore> storeOn(const FuzzSandbox &folder,
-                                              const QString &chosen = {})
+inline std::unique_ptr<SettingsStore> storeOn(const FuzzSandbox &folder, const QString &chosen = {})
 {
     auto store = std::make_unique<SettingsStore>(folder.root());
     store->setFileDialog([chosen](const FileDialogRequest &) { return chosen; });
