@@ -3,6 +3,7 @@
 // message it prints when the link stays taken.
 
 #include "commandrig.h"
+#include "forwardingbackend.h"
 
 #include <QtTest>
 
@@ -55,38 +56,20 @@ QByteArray bytesOf(const uchar *v, int n)
 
 // The mouse, except that its input reports stop coming (reads time out)
 // after the first `limit` of them.
-class InputReportLimit : public HidBackend
+class InputReportLimit : public ForwardingBackend
 {
 public:
-    InputReportLimit(VirtualMouse &mouse, int limit) : m_mouse(mouse), m_left(limit) {}
+    InputReportLimit(VirtualMouse &mouse, int limit) : ForwardingBackend(mouse), m_left(limit) {}
 
-    QList<HidInterfaceInfo> enumerate(quint16 v, quint16 p) override
-    {
-        return m_mouse.enumerate(v, p);
-    }
-    HidHandle *open(const QByteArray &path) override { return m_mouse.open(path); }
-    int setNonBlocking(HidHandle *h, bool n) override { return m_mouse.setNonBlocking(h, n); }
-    int sendFeatureReport(HidHandle *h, const uchar *d, int l) override
-    {
-        return m_mouse.sendFeatureReport(h, d, l);
-    }
-    int getFeatureReport(HidHandle *h, uchar *d, int l) override
-    {
-        return m_mouse.getFeatureReport(h, d, l);
-    }
-    int write(HidHandle *h, const uchar *d, int l) override { return m_mouse.write(h, d, l); }
-    int read(HidHandle *h, uchar *d, int l) override { return m_mouse.read(h, d, l); }
     int readTimeout(HidHandle *h, uchar *d, int l, int timeoutMs) override
     {
         if (m_left == 0)
             return 0;
         --m_left;
-        return m_mouse.readTimeout(h, d, l, timeoutMs);
+        return ForwardingBackend::readTimeout(h, d, l, timeoutMs);
     }
-    void close(HidHandle *h) override { m_mouse.close(h); }
 
 private:
-    VirtualMouse &m_mouse;
     int m_left;
 };
 } // namespace

@@ -3,6 +3,7 @@
 // disables the view and clears the event path and the listening flag.
 
 #include "commandrig.h"
+#include "forwardingbackend.h"
 
 #include <QtTest>
 
@@ -25,10 +26,10 @@ struct Recorder : QObject
 
 // Passes every call on to the mouse and notes the length and time-out of
 // each read with a time-out (the listener's reads run on its pool thread).
-class ReadRecorder : public HidBackend
+class ReadRecorder : public ForwardingBackend
 {
 public:
-    explicit ReadRecorder(VirtualMouse &mouse) : m_mouse(mouse) {}
+    explicit ReadRecorder(VirtualMouse &mouse) : ForwardingBackend(mouse) {}
 
     QList<QPair<int, int>> reads() const
     {
@@ -36,34 +37,16 @@ public:
         return m_reads;
     }
 
-    QList<HidInterfaceInfo> enumerate(quint16 v, quint16 p) override
-    {
-        return m_mouse.enumerate(v, p);
-    }
-    HidHandle *open(const QByteArray &path) override { return m_mouse.open(path); }
-    int setNonBlocking(HidHandle *h, bool n) override { return m_mouse.setNonBlocking(h, n); }
-    int sendFeatureReport(HidHandle *h, const uchar *d, int l) override
-    {
-        return m_mouse.sendFeatureReport(h, d, l);
-    }
-    int getFeatureReport(HidHandle *h, uchar *d, int l) override
-    {
-        return m_mouse.getFeatureReport(h, d, l);
-    }
-    int write(HidHandle *h, const uchar *d, int l) override { return m_mouse.write(h, d, l); }
-    int read(HidHandle *h, uchar *d, int l) override { return m_mouse.read(h, d, l); }
     int readTimeout(HidHandle *h, uchar *d, int l, int timeoutMs) override
     {
         {
             QMutexLocker lock(&m_mutex);
             m_reads.append({l, timeoutMs});
         }
-        return m_mouse.readTimeout(h, d, l, timeoutMs);
+        return ForwardingBackend::readTimeout(h, d, l, timeoutMs);
     }
-    void close(HidHandle *h) override { m_mouse.close(h); }
 
 private:
-    VirtualMouse &m_mouse;
     mutable QMutex m_mutex;
     QList<QPair<int, int>> m_reads;
 };
