@@ -51,9 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Hid_Thread hid;
             hid.setBackend(&mouse);
             hid.setClock(&clock);
-            DeviceModel model;
-            model.family = QStringLiteral("560");
-            hid.setModel(model);
+            hid.setModel(DeviceModel{"560"});
             hid.loadDeviceTable(config);
             FUZZ_CHECK(hid.deviceTable().size() == table.size(),
                        QStringLiteral("the table changed size on a second read"));

@@ -78,14 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     VirtualClock clock;
     {
         Hid_Thread hid;
-        hid.setBackend(&device);
-        hid.setClock(&clock);
-        DeviceModel model;
-        model.family = family560 ? QStringLiteral("560") : QStringLiteral("553");
-        hid.setModel(model);
-        entry.path = QString::fromLatin1(FuzzBackend::kCommandPath);
-        entry.path2 = QString::fromLatin1(FuzzBackend::kEventPath);
-        hid.setDeviceTable({entry});
+        attachFuzzDevice(hid, device, &clock, entry, DeviceModel{family560 ? "560" : "553"});
         hid.setCurrentIndex(0);
         hid.clearHidBusy();
 

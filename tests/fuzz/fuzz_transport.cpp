@@ -76,15 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     VirtualClock clock;
     {
         Hid_Thread hid;
-        hid.setBackend(&device);
-        hid.setClock(&clock);
-        DeviceModel model;
-        model.family = family560 ? QStringLiteral("560") : QStringLiteral("553");
-        model.gun = setup & 4;
-        hid.setModel(model);
-        entry.path = QString::fromLatin1(FuzzBackend::kCommandPath);
-        entry.path2 = QString::fromLatin1(FuzzBackend::kEventPath);
-        hid.setDeviceTable({entry});
+        attachFuzzDevice(hid, device, &clock, entry,
+                         DeviceModel{family560 ? "560" : "553", bool(setup & 4)});
 
         bool failed = false;
         QObject::connect(&hid, &Hid_Thread::commandFailed, [&] { failed = true; });

@@ -4,6 +4,7 @@
 
 #include "device/deviceentry.h"
 #include "device/hidbackend.h"
+#include "device/hidthread.h"
 
 #include <QList>
 #include <QMutex>
@@ -249,3 +250,16 @@ private:
     QList<QByteArray> m_written;
     int m_refusedCommandOpens = 0;
 };
+
+// Gives hid the fuzz device as the only entry of its table, both interfaces
+// found, with the clock and the model given: the state after a detection.
+inline void attachFuzzDevice(Hid_Thread &hid, FuzzBackend &device, Clock *clock, DeviceEntry entry,
+                             const DeviceModel &model)
+{
+    hid.setBackend(&device);
+    hid.setClock(clock);
+    hid.setModel(model);
+    entry.path = QString::fromLatin1(FuzzBackend::kCommandPath);
+    entry.path2 = QString::fromLatin1(FuzzBackend::kEventPath);
+    hid.setDeviceTable({entry});
+}
