@@ -52,6 +52,20 @@ bool wholeNumber(const QString &text, int *value)
     return true;
 }
 
+// The single argument of a verb that takes one whole number: an error text
+// (usage when the count is wrong), or empty with the number in *value.
+QString oneWholeNumber(const QStringList &args, const QString &usage, int *value)
+{
+    if (args.size() != 1)
+        return usage;
+    const QString &a = args.first();
+    if (a.startsWith(QLatin1Char('-')) && a.size() > 1)
+        return QStringLiteral("unknown option %1").arg(a);
+    if (!wholeNumber(a, value))
+        return QStringLiteral("'%1' is not a whole number").arg(a);
+    return {};
+}
+
 QString joined(const QList<int> &values, const QString &last)
 {
     QStringList words;
@@ -137,14 +151,11 @@ QString parseRate(const QStringList &args, VerbRequest &r)
 {
     const QList<int> rates = reportRatesHz();
     const QString choices = joined(rates, QStringLiteral("or"));
-    if (args.size() != 1)
-        return QStringLiteral("give one report rate: %1").arg(choices);
-    const QString &a = args.first();
-    if (a.startsWith(QLatin1Char('-')) && a.size() > 1)
-        return QStringLiteral("unknown option %1").arg(a);
     int hz = 0;
-    if (!wholeNumber(a, &hz))
-        return QStringLiteral("'%1' is not a whole number").arg(a);
+    const QString error =
+        oneWholeNumber(args, QStringLiteral("give one report rate: %1").arg(choices), &hz);
+    if (!error.isEmpty())
+        return error;
     r.rateIndex = int(rates.indexOf(hz));
     if (r.rateIndex < 0)
         return QStringLiteral("%1 Hz is not offered; choose %2").arg(hz).arg(choices);
@@ -154,14 +165,11 @@ QString parseRate(const QStringList &args, VerbRequest &r)
 QString parseProfile(const QStringList &args, const VerbLimits &limits, VerbRequest &r)
 {
     const int count = int(limits.profiles.size());
-    if (args.size() != 1)
-        return QStringLiteral("give one profile number, 1 to %1").arg(count);
-    const QString &a = args.first();
-    if (a.startsWith(QLatin1Char('-')) && a.size() > 1)
-        return QStringLiteral("unknown option %1").arg(a);
     int n = 0;
-    if (!wholeNumber(a, &n))
-        return QStringLiteral("'%1' is not a whole number").arg(a);
+    const QString error =
+        oneWholeNumber(args, QStringLiteral("give one profile number, 1 to %1").arg(count), &n);
+    if (!error.isEmpty())
+        return error;
     if (n < 1 || n > count)
         return QStringLiteral("there is no profile %1: the profile list holds %2 (1 to %3; see "
                               "q718ctl status)")
