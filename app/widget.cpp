@@ -56,10 +56,11 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
     connect(&m_pollTimer, &QTimer::timeout, this, &Widget::checkDevice);
 
     m_trayIcon = new QSystemTrayIcon(this);
-    auto *quitAction = new QAction(tr("Quit (&Q)"), this);
-    connect(quitAction, &QAction::triggered, this, &Widget::exitSYS);
+    m_quitAction = new QAction(QStringLiteral("Quit (&Q)"), this);
+    connect(m_quitAction, &QAction::triggered, this, &Widget::exitSYS);
     // Beside the quit entry: whether the program starts with the desktop.
-    auto *autostartAction = new QAction(tr("Start with the desktop"), this);
+    auto *autostartAction = new QAction(QStringLiteral("Start with the desktop"), this);
+    m_autostartAction = autostartAction;
     autostartAction->setCheckable(true);
     autostartAction->setChecked(isAutostartEnabled());
     connect(autostartAction, &QAction::toggled, this, [autostartAction](bool on) {
@@ -71,13 +72,17 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
     auto *menu = new QMenu(this);
     menu->addAction(autostartAction);
     menu->addSeparator();
-    menu->addAction(quitAction);
+    menu->addAction(m_quitAction);
     menu->setStyleSheet(QLatin1String(kTrayMenuStyle));
     m_trayIcon->setContextMenu(menu);
     m_trayIcon->setToolTip(QStringLiteral("TALVERN KESSRA MOUSE Q718"));
     m_trayIcon->setIcon(QIcon(QStringLiteral("./modules/img/logo.ico")));
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &Widget::trayIconActivated);
     m_trayIcon->setVisible(true);
+    // The menu speaks the interface's language, and follows the user's
+    // choice of another.
+    retranslateTray(view()->getLanguage());
+    connect(view(), &myQQuickView::languageChanged, this, &Widget::retranslateTray);
 
     // The listener talks to the GUI through these; they arrive queued, in
     // the order the listener emitted them. A DPI button press shows its
@@ -118,6 +123,16 @@ void Widget::setDeviceChangeNotifier(DeviceChangeNotifier *notifier)
     m_notifier = notifier;
     if (m_notifier)
         connect(m_notifier, &DeviceChangeNotifier::devicesChanged, this, &Widget::onDevicesChanged);
+}
+
+void Widget::retranslateTray(const QString &langCode)
+{
+    // Texts the language file does not give keep the ones already shown.
+    const QStringList texts = view()->getLangStrings(QStringLiteral("tray"), langCode);
+    if (!texts.value(0).isEmpty())
+        m_autostartAction->setText(texts.at(0));
+    if (!texts.value(1).isEmpty())
+        m_quitAction->setText(texts.at(1));
 }
 
 void Widget::onDevicesChanged()

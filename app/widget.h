@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class DeviceChangeNotifier;
+class QAction;
 class Ui_Controler;
 class myQQuickView;
 
@@ -60,6 +61,8 @@ protected:
 
 private:
     void onDevicesChanged();
+    // Words the tray menu in the language given (its "tray" texts).
+    void retranslateTray(const QString &langCode);
     void postRestore();
     // Shows the window in its normal state, raised and active.
     void restoreWindow();
@@ -75,6 +78,8 @@ private:
     Ui_Controler *m_controller = nullptr;
     Hid_Thread m_hid;
     QSystemTrayIcon *m_trayIcon = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_autostartAction = nullptr;
     DeviceChangeNotifier *m_notifier = nullptr;
     bool m_connected = false;
     // Command path of the device the connect sequence ran for; empty when

@@ -132,6 +132,18 @@ public Q_SLOTS:
     void setDataList(QVariant key, QVariantList datalist);
     void setBusy(int busyTime);
     void setCurrentDPI(int dpiValue);
+    // The language the interface speaks (see SettingsStore), the languages
+    // it can speak as [code, own name] pairs, and the user's choice of one:
+    // stored as common/language and announced by languageChanged(). An
+    // unknown code changes nothing and returns false.
+    QString getLanguage();
+    QVariantList getLanguages();
+    bool setLanguage(QString langCode);
+
+Q_SIGNALS:
+    // The user chose another language; whatever the program draws outside
+    // the interface (the tray menu) follows it.
+    void languageChanged(const QString &langCode);
 
 protected:
     // Repaints the whole view at once when it gets the focus back.

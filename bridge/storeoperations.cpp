@@ -5,6 +5,10 @@
 
 #include "store/settingsstore.h"
 
+#include <QDebug>
+
+#include <algorithm>
+
 void myQQuickView::resetApconfig()
 {
     store->resetApconfig();
@@ -160,4 +164,32 @@ void myQQuickView::setGlobalData(QVariant key, QVariant tmpdata)
 void myQQuickView::setDataList(QVariant key, QVariantList datalist)
 {
     store->setDataList(key, datalist);
+}
+
+QString myQQuickView::getLanguage()
+{
+    return store->interfaceLanguage();
+}
+
+QVariantList myQQuickView::getLanguages()
+{
+    QVariantList out;
+    for (const SettingsStore::Language &language : store->languages())
+        out.append(QVariant(QVariantList{language.code, language.name}));
+    return out;
+}
+
+bool myQQuickView::setLanguage(QString langCode)
+{
+    const QList<SettingsStore::Language> known = store->languages();
+    const bool offered = std::any_of(known.begin(), known.end(), [&](const auto &language) {
+        return language.code == langCode;
+    });
+    if (!offered) {
+        qDebug() << "setLanguage: no language file for" << langCode.left(64);
+        return false;
+    }
+    store->setGlobalData(QStringLiteral("common/language"), langCode);
+    emit languageChanged(langCode);
+    return true;
 }

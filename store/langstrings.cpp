@@ -5,8 +5,13 @@
 #include "store/inivalue.h"
 #include "store/safename.h"
 
+#include "store/languagechoice.h"
+
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 
 QStringList SettingsStore::getLangStrings(const QString &typeStr, const QString &langCode)
@@ -46,4 +51,30 @@ QStringList SettingsStore::getLangStrings(const QString &typeStr, const QString 
             emit dpiSwitchTextsChanged(m_dpiSwitchTexts);
     }
     return texts;
+}
+
+QList<SettingsStore::Language> SettingsStore::languages() const
+{
+    QList<Language> out;
+    const QDir dir(m_root + QStringLiteral("/modules/i18n"));
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const QString code = file.completeBaseName();
+        if (!isSafeBaseName(code, "Language"))
+            continue;
+        QSettings ini(file.filePath(), QSettings::IniFormat);
+        const QString name = ini.value(QStringLiteral("language/name")).toString().trimmed();
+        out.append({code, name.isEmpty() ? code : name.left(64)});
+    }
+    return out;
+}
+
+QString SettingsStore::interfaceLanguage() const
+{
+    const QString configured =
+        getGlobalData(QStringLiteral("common/language")).toString().trimmed();
+    if (!configured.isEmpty())
+        return configured;
+    return languageForLocale(QLocale::system());
 }

@@ -2,6 +2,7 @@
 
 #include "store/filedialog.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -149,6 +150,18 @@ public:
 
     // Language strings.
     QStringList getLangStrings(const QString &typeStr, const QString &langCode);
+    // The languages of modules/i18n/, sorted by code: each as its code (the
+    // file's base name) and the name the file gives itself under
+    // [language] name (the code when it gives none).
+    struct Language
+    {
+        QString code;
+        QString name;
+    };
+    QList<Language> languages() const;
+    // The language the interface speaks: common/language when the
+    // configuration names one, else the one of the desktop's locale.
+    QString interfaceLanguage() const;
 
 signals:
     // Emitted when getLangStrings of the group "other" refilled the DPI-switch

@@ -124,7 +124,7 @@ QList<int> toIntList(const QJSValue &array)
 
 QString language(myQQuickView &view)
 {
-    return view.getGlobalData(QStringLiteral("common/language")).toString();
+    return view.getLanguage();
 }
 
 // The DPI screen's stage count as it offers it: the profile's count when it

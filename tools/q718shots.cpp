@@ -121,10 +121,17 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
             {"profile", "openProfile", {}, "profileMain"},
             {"systemSetting", "openSystemSetting", {}, "systemSettingMain"},
             {"factoryReset", "openFactoryReset", {}, "resetDialog"},
+            {"unsavedChanges", "requestProfileChange", {1}, "unsavedDialog"},
+            {"languageMenu", "openLanguageMenu", {}, "languageMenu"},
         };
         for (const Modal &m : modals) {
             if (!gun && QByteArray(m.name) == "gunEditor")
                 continue;
+            // The question before a profile change needs an unsaved edit.
+            QObject *dpiScreen = root->findChild<QObject *>(QStringLiteral("dpiSettingMain"));
+            const bool asks = QByteArray(m.name) == "unsavedChanges";
+            if (asks && dpiScreen)
+                dpiScreen->setProperty("isSave", true);
             QVariant result;
             if (m.args.isEmpty())
                 QMetaObject::invokeMethod(root, m.open, Q_RETURN_ARG(QVariant, result));
@@ -142,6 +149,12 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
                 body && QByteArray(m.name) == "keyAssignment") {
                 body->setProperty("contentY", 830 - 360);
                 grab(QStringLiteral("keyAssignmentEnd"));
+            }
+            if (asks) {
+                QMetaObject::invokeMethod(root, "answerUnsaved", Q_RETURN_ARG(QVariant, result),
+                                          Q_ARG(QVariant, 0));
+                if (dpiScreen)
+                    dpiScreen->setProperty("isSave", false);
             }
             if (QObject *screen = root->findChild<QObject *>(QString::fromLatin1(m.object)))
                 screen->setProperty("visible", false);

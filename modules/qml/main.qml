@@ -83,14 +83,13 @@ Item {
         root.visible = true;
         if (!isPownOn) {
             isColorful = Values.toBool(ui_View.getGlobalData("mouse/isColorful"));
-            icType = String(ui_View.getGlobalData("mouse/icType"));
+            icType = Values.toText(ui_View.getGlobalData("mouse/icType"), "553");
             is55328 = Values.toBool(ui_View.getGlobalData("mouse/is55328"));
             isGun = Values.toBool(ui_View.getGlobalData("mouse/isGun"));
             mouseMain.keyCount = Values.toInt(ui_View.getGlobalData("mouse/keyCount"), 8);
-            language = String(ui_View.getGlobalData("common/language"));
-            var configuredUrl = String(ui_View.getGlobalData("common/url"));
-            if (configuredUrl.length > 0)
-                url = configuredUrl;
+            // The configured language, else the desktop's.
+            language = String(ui_View.getLanguage());
+            url = Values.toText(ui_View.getGlobalData("common/url"), url);
 
             // The 560 family keeps several profiles on the mouse; the program
             // always drives profile 1.
@@ -100,25 +99,16 @@ Item {
                     hid.hid560_02H_SetCurrentProfile(1);
             }
 
-            mainLang = Values.labels(ui_View.getLangStrings("main", language), mainLang);
-            keyMatrixMain.keyMatrixLang = Values.labels(ui_View.getLangStrings("keyMatrix", language), keyMatrixMain.keyMatrixLang);
-            keyAssigmentMain.keyAssigmentLang = Values.labels(ui_View.getLangStrings("keyAssigment", language), keyAssigmentMain.keyAssigmentLang);
-            dpiSettingMain.dpiSettingLang = Values.labels(ui_View.getLangStrings("dpiSetting", language), dpiSettingMain.dpiSettingLang);
-            lightControlMain.lightControlLang = Values.labels(ui_View.getLangStrings("lightControl", language), lightControlMain.lightControlLang);
-            macroEditorMain.macroEditorLang = Values.labels(ui_View.getLangStrings("macroEditor", language), macroEditorMain.macroEditorLang);
-            systemSettingMain.systemSettingLang = Values.labels(ui_View.getLangStrings("systemSetting", language), systemSettingMain.systemSettingLang);
-            gunControlMain.gunControlLang = Values.labels(ui_View.getLangStrings("gunControl", language), gunControlMain.gunControlLang);
-            profileMain.profileLang = Values.labels(ui_View.getLangStrings("profile", language), profileMain.profileLang);
-            _KeyCodeString.setKeyNames(ui_View.getLangStrings("keyCode", language));
-            // Read for the program's own DPI-switch texts; the screens use none.
-            ui_View.getLangStrings("other", language);
+            loadLabels();
 
-            reportRateMain.init(false);
             profileMain.init();
             profileMain.profileNo = Values.toInt(ui_View.getGlobalData("mouse/profileNo"), 0);
             upItem.profileBtn.currentSelect = profileMain.positionOf(profileMain.profileNo);
             upItem.profileBtn.closeMenu();
             ui_View.setCurrentProfile(profileMain.profileNo);
+            // Read once the profile in use is set: before, it would show the
+            // first profile's rate whatever profile is in use.
+            reportRateMain.init(false);
 
             macroEditorMain.init();
             gunControlMain.init();
@@ -130,6 +120,38 @@ Item {
             isPownOn = true;
         }
         dpiSettingMain.currentDPI = Values.toInt(ui_View.mouseGetCurrentDPI(), 0) - 1;
+    }
+
+    // The label tables of every screen, in the language in use.
+    function loadLabels() {
+        mainLang = Values.labels(ui_View.getLangStrings("main", language), mainLang);
+        keyMatrixMain.keyMatrixLang = Values.labels(ui_View.getLangStrings("keyMatrix", language), keyMatrixMain.keyMatrixLang);
+        keyAssigmentMain.keyAssigmentLang = Values.labels(ui_View.getLangStrings("keyAssigment", language), keyAssigmentMain.keyAssigmentLang);
+        dpiSettingMain.dpiSettingLang = Values.labels(ui_View.getLangStrings("dpiSetting", language), dpiSettingMain.dpiSettingLang);
+        lightControlMain.lightControlLang = Values.labels(ui_View.getLangStrings("lightControl", language), lightControlMain.lightControlLang);
+        macroEditorMain.macroEditorLang = Values.labels(ui_View.getLangStrings("macroEditor", language), macroEditorMain.macroEditorLang);
+        systemSettingMain.systemSettingLang = Values.labels(ui_View.getLangStrings("systemSetting", language), systemSettingMain.systemSettingLang);
+        gunControlMain.gunControlLang = Values.labels(ui_View.getLangStrings("gunControl", language), gunControlMain.gunControlLang);
+        profileMain.profileLang = Values.labels(ui_View.getLangStrings("profile", language), profileMain.profileLang);
+        _KeyCodeString.setKeyNames(ui_View.getLangStrings("keyCode", language));
+        // Read for the program's own DPI-switch texts; the screens use none.
+        ui_View.getLangStrings("other", language);
+    }
+
+    // The user's choice of language: stored, and every screen speaks it at
+    // once, as it would after a restart. Nothing is sent to the mouse.
+    function chooseLanguage(code) {
+        languageMenu.visible = false;
+        if (String(code) === language || !ui_View.setLanguage(String(code)))
+            return;
+        language = String(code);
+        loadLabels();
+        // Texts that the screens copied out of their tables.
+        keyMatrixMain.refreshTexts();
+        keyAssigmentMain.init();
+        lightControlMain.refreshTexts();
+        gunControlMain.refreshTexts();
+        profileMain.refreshTexts();
     }
 
     function run() {}
@@ -186,6 +208,7 @@ Item {
         if (lightControlMain.lightModel.isDrop)
             lightControlMain.lightModel.closeMenu();
         helpMenu.visible = false;
+        languageMenu.visible = false;
     }
 
     // Focus functions of the modal screens, each only while it is shown.
@@ -241,8 +264,15 @@ Item {
     }
 
     // ---- Profile change, save and factory reset ---------------------------
+    // The profile now in use goes to the screens and the mouse: every screen
+    // reloads from it and sends it, the macros its buttons play follow the
+    // key list, and nothing is left pending from the profile before.
     function reloadScreens() {
+        keyMatrixMain.isSave = false;
+        dpiSettingMain.isSave = false;
+        lightControlMain.isSave = false;
         keyMatrixMain.init(true, false);
+        sendBoundMacros();
         reportRateMain.init(true);
         dpiSettingMain.init(true, false);
         lightControlMain.init(true, false);
@@ -253,6 +283,28 @@ Item {
         }
     }
 
+    // Macro slots on the mouse belong to the buttons, not to a profile: each
+    // macro the key list binds is sent, once per slot, in button order.
+    function sendBoundMacros() {
+        var sent = {};
+        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
+            var record = keyMatrixMain.modKeys.get(i);
+            if (record.keyCode0 !== 0x04 || sent[record.keyCode2])
+                continue;
+            sent[record.keyCode2] = true;
+            var name = macroNameOf(record);
+            if (name === "" || !macroEditorMain.hasFile(name)) {
+                console.debug("Button " + (i + 1) + " plays macro \"" + name
+                              + "\", which has no file: nothing sent to slot " + record.keyCode2);
+                continue;
+            }
+            macroEditorMain.sendMacro(record.keyCode2, name);
+        }
+    }
+
+    // The one profile change: stores the number as the one in use and sends
+    // the profile. Unsaved edits of the profile left are dropped; a change
+    // the user asks for goes through requestProfileChange, which asks first.
     function changeProfile(tmpProfileNo) {
         var number = Values.toInt(tmpProfileNo, -1);
         if (number === profileMain.profileNo || number < 0)
@@ -263,6 +315,42 @@ Item {
         ui_View.setCurrentProfile(profileMain.profileNo);
         reloadScreens();
         controlUIEnable(true);
+    }
+
+    // A profile change asked for by the user (title bar, profile manager):
+    // with unsaved edits it asks whether to save them, drop them or stay.
+    property int pendingProfileNo: -1
+
+    function requestProfileChange(tmpProfileNo) {
+        var number = Values.toInt(tmpProfileNo, -1);
+        if (number === profileMain.profileNo || number < 0)
+            return;
+        if (!anythingPending) {
+            changeProfile(number);
+            return;
+        }
+        mainFocus();
+        pendingProfileNo = number;
+        unsavedDialog.centre();
+        unsavedDialog.visible = true;
+        mask.visible = true;
+    }
+
+    // Answers of the unsaved-edits question: 0 Cancel, 1 Discard, 2 Save.
+    function answerUnsaved(answer) {
+        var number = pendingProfileNo;
+        pendingProfileNo = -1;
+        unsavedDialog.visible = false;
+        // The profile manager stays open above its own mask.
+        mask.visible = profileMain.visible;
+        if (answer === 2)
+            save();
+        if (answer === 1 || answer === 2) {
+            changeProfile(number);
+        } else {
+            // Staying: the selector shows the profile in use again.
+            upItem.profileBtn.currentSelect = profileMain.positionOf(profileMain.profileNo);
+        }
     }
 
     readonly property bool anythingPending: keyMatrixMain.isSave || dpiSettingMain.isSave || lightControlMain.isSave
@@ -288,8 +376,7 @@ Item {
 
     function openFactoryReset() {
         mainFocus();
-        resetDialog.x = Values.centred(root.width, resetDialog.width);
-        resetDialog.y = Values.centred(root.height, resetDialog.height);
+        resetDialog.centre();
         resetDialog.visible = true;
         mask.visible = true;
     }
@@ -311,7 +398,7 @@ Item {
 
     // ---- Macro changes reflected in the key list --------------------------
     function macroNameOf(record) {
-        return String(ui_View.getData("mouseMacroKey/" + record.keyCode2, false));
+        return Values.toText(ui_View.getData("mouseMacroKey/" + record.keyCode2, false), "");
     }
 
     function onMacroDeleted(macroName) {
@@ -326,6 +413,7 @@ Item {
         if (changed)
             keyMatrixMain.modKeys.saveData();
         ui_View.deleteMacroUpdateProfile(macroName);
+        keyAssigmentMain.macroDeleted(macroName);
     }
 
     function onMacroRenamed(oldMacroName, newMacroName) {
@@ -337,6 +425,7 @@ Item {
             }
         }
         ui_View.modifyMacroNameUpdateProfile(oldMacroName, newMacroName);
+        keyAssigmentMain.macroRenamed(oldMacroName, newMacroName);
     }
 
     function onMacroEdited(macroName) {
@@ -602,7 +691,7 @@ Item {
             else if (btnIndex === 2)
                 helpMenu.visible = true;
         }
-        onProfileChosen: (index) => { profileMain.changeProfile(profileMain.numberAt(index)); }
+        onProfileChosen: (index) => { root.requestProfileChange(profileMain.numberAt(index)); }
     }
 
     // The help menu: the product's web page and the program's version.
@@ -613,14 +702,14 @@ Item {
         y: 30
         z: 5
         width: 200
-        height: 48
+        height: 72
         visible: false
         color: root.colorGray0
         border.color: root.colorGray1
 
         Column {
             Repeater {
-                model: [root.url, "version:" + Qt.application.version]
+                model: [root.url, "version:" + Qt.application.version, root.mainLang[11]]
                 delegate: Rectangle {
                     required property var modelData
                     required property int index
@@ -646,7 +735,60 @@ Item {
                             if (index === 0)
                                 Qt.openUrlExternally(root.url);
                             helpMenu.visible = false;
+                            if (index === 2)
+                                root.openLanguageMenu();
                         }
+                    }
+                }
+            }
+        }
+    }
+
+    // The languages of the installation, each by its own name; the one in
+    // use is marked. Opened from the help menu, in its place.
+    function openLanguageMenu() {
+        languageMenu.entries = ui_View.getLanguages();
+        languageMenu.visible = true;
+    }
+
+    Rectangle {
+        id: languageMenu
+        objectName: "languageMenu"
+        property var entries: []
+        x: helpMenu.x
+        y: helpMenu.y
+        z: 5
+        width: 200
+        height: 24 * entries.length
+        visible: false
+        color: root.colorGray0
+        border.color: root.colorGray1
+
+        Column {
+            Repeater {
+                model: languageMenu.entries
+                delegate: Rectangle {
+                    required property var modelData
+                    objectName: "language_" + modelData[0]
+                    width: 200
+                    height: 24
+                    color: languageHover.containsMouse ? root.colorOrange : "transparent"
+                    Text {
+                        x: 8
+                        width: parent.width - 16
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: (modelData[0] === root.language ? "\u2713 " : "    ") + modelData[1]
+                        color: root.fontColor
+                        font.family: root.fontFamily
+                        font.pixelSize: root.fontNormalSize
+                    }
+                    MouseArea {
+                        id: languageHover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: root.chooseLanguage(modelData[0])
                     }
                 }
             }
@@ -770,7 +912,7 @@ Item {
         visible: false
         closeBtn: root.closeBtn
         closeBtnH: root.closeBtnH
-        onChangeProfile: (tmpProfileNo) => root.changeProfile(tmpProfileNo)
+        onChangeProfile: (tmpProfileNo) => root.requestProfileChange(tmpProfileNo)
         // Deleting an entry above the profile in use moves it up the list.
         onActivePositionChanged: upItem.profileBtn.currentSelect = activePosition
         // An import over the profile in use reaches the screens and the mouse.
@@ -807,81 +949,36 @@ Item {
     }
 
     // The factory-reset confirmation.
-    Rectangle {
+    QuestionDialog {
         id: resetDialog
         objectName: "resetDialog"
-        width: 427
-        height: 102
         z: 13
         visible: false
-        color: root.colorGray0
-
-        MouseArea {
-            property real pressX: 0
-            property real pressY: 0
-            anchors.fill: parent
-            onPressed: (mouse) => {
-                pressX = mouse.x;
-                pressY = mouse.y;
-            }
-            onPositionChanged: (mouse) => {
-                if (!pressed)
-                    return;
-                resetDialog.x = Values.clamp(resetDialog.x + mouse.x - pressX, 0, root.width - resetDialog.width);
-                resetDialog.y = Values.clamp(resetDialog.y + mouse.y - pressY, 0, root.height - resetDialog.height);
-            }
-        }
-
-        Rectangle {
-            width: parent.width
-            height: 30
-            color: root.colorBlack
-            Text {
-                x: 12
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                text: root.mainLang[5]
-                color: root.fontColor
-                font.family: root.fontFamily
-                font.pixelSize: root.fontMiddleSize
-            }
-        }
-
-        Text {
-            x: 12
-            y: 30 + 15
-            text: root.mainLang[6]
-            color: root.fontColor
-            font.family: root.fontFamily
-            font.pixelSize: root.fontNormalSize
-        }
-
-        MenuEntry {
-            id: resetOk
-            objectName: "resetOk"
-            width: 88
-            height: 25
-            x: parent.width - 12 - width
-            y: parent.height - 10 - height
-            centred: true
-            text: root.mainLang[8]
-            onClicked: root.factoryReset()
-        }
-
-        MenuEntry {
-            objectName: "resetCancel"
-            width: 88
-            height: 25
-            x: resetOk.x - 7 - width
-            y: resetOk.y
-            centred: true
-            idleColor: root.colorGray1
-            text: root.mainLang[7]
-            onClicked: {
+        title: root.mainLang[5]
+        text: root.mainLang[6]
+        answers: [root.mainLang[7], root.mainLang[8]]
+        answerNames: ["resetCancel", "resetOk"]
+        onAnswered: (index) => {
+            if (index === 1) {
+                root.factoryReset();
+            } else {
                 resetDialog.visible = false;
                 mask.visible = false;
             }
         }
+    }
+
+    // Asked before a profile change would drop unsaved edits.
+    QuestionDialog {
+        id: unsavedDialog
+        objectName: "unsavedDialog"
+        z: 13
+        visible: false
+        title: root.mainLang[13]
+        text: root.mainLang[14]
+        answers: [root.mainLang[7], root.mainLang[12], root.mainLang[10]]
+        answerNames: ["unsavedCancel", "unsavedDiscard", "unsavedSave"]
+        onAnswered: (index) => root.answerUnsaved(index)
     }
 
     BusyIndicator {

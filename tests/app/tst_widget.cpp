@@ -110,9 +110,27 @@ private Q_SLOTS:
     void openFailureAtDetection_data();
     void openFailureAtDetection();
     void accessGrantedThenNextChangeConnects();
+    void trayFollowsTheLanguage();
     void dpiButtonBalloon_data();
     void dpiButtonBalloon();
 };
+
+void TestWidget::trayFollowsTheLanguage()
+{
+    Fixture f({{QStringLiteral("common/language"), QStringLiteral("English")}});
+    f.program.copy(QStringLiteral("i18n"));
+    QMenu *menu = f.window.trayIcon()->contextMenu();
+    QVERIFY(f.window.view()->setLanguage(QStringLiteral("ChineseSimplified")));
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("随桌面启动"));
+    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("退出 (&Q)"));
+    // A language without a file changes nothing, on the menu or in the file.
+    QVERIFY(!f.window.view()->setLanguage(QStringLiteral("Klingon")));
+    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("退出 (&Q)"));
+    QVERIFY(f.window.view()->setLanguage(QStringLiteral("English")));
+    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Quit (&Q)"));
+    QCOMPARE(f.window.view()->getGlobalData(QStringLiteral("common/language")).toString(),
+             QStringLiteral("English"));
+}
 
 void TestWidget::trayIconAndMenu()
 {

@@ -178,6 +178,10 @@ void TestMyQQuickView::publishedOperations_data()
         {"setDataList(QVariant,QVariantList)", "key,datalist", "void"},
         {"setBusy(int)", "busyTime", "void"},
         {"setCurrentDPI(int)", "dpiValue", "void"},
+        // The interface language, chosen from the help menu.
+        {"getLanguage()", "", "QString"},
+        {"getLanguages()", "", "QVariantList"},
+        {"setLanguage(QString)", "langCode", "bool"},
     };
     int index = 0;
     for (const auto &row : table) {
@@ -194,9 +198,12 @@ void TestMyQQuickView::publishedOperations()
     QFETCH(QString, returnType);
 
     const QMetaObject &mo = myQQuickView::staticMetaObject;
-    // Exactly the published operations, nothing else, after the base's.
-    QCOMPARE(mo.methodCount() - mo.methodOffset(), 57);
-    const QMetaMethod m = mo.method(mo.methodOffset() + index);
+    // Exactly the published operations and the one signal (which the meta
+    // object lists first), nothing else, after the base's.
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 60 + 1);
+    QCOMPARE(mo.method(mo.methodOffset()).methodSignature(),
+             QByteArray("languageChanged(QString)"));
+    const QMetaMethod m = mo.method(mo.methodOffset() + 1 + index);
     QCOMPARE(QString(m.methodSignature()), signature);
     QCOMPARE(m.methodType(), QMetaMethod::Slot);
     QCOMPARE(m.access(), QMetaMethod::Public);

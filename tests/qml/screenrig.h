@@ -40,6 +40,10 @@ public:
         m_bridge.reset();
         m_bridge = std::make_unique<BridgeRig>(m);
         m_bridge->root.copy(QStringLiteral("i18n"));
+        // The screens' tests read the Chinese labels: the language is set,
+        // not left to the desktop of whoever runs them.
+        m_bridge->view->setGlobalData(QStringLiteral("common/language"),
+                                      QStringLiteral("ChineseSimplified"));
         // The gun presets ship beside the program; the store never makes them.
         m_bridge->root.copy(QStringLiteral("gun"));
         QQmlContext *context = m_engine->rootContext();

@@ -1,3 +1,4 @@
+#include "store/languagechoice.h"
 #include "tests/qml/mainscreenrig.h"
 
 #include <QtTest>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void macroChangesReachKeyList();
     void capturedKeysReachOnlyArmedCaptures();
     void helpMenuShowsProgramVersion();
+    void languageSwitchesEveryScreen();
 };
 
 static QStringList codes(const QStringList &blocks)
@@ -85,8 +87,10 @@ void TestMainScreen::initUiSequence()
     QCOMPARE(rig.screen("keyMatrixMain")->property("visible").toBool(), false);
     QCOMPARE(rig.root->property("isPownOn").toBool(), true);
     QCOMPARE(rig.screen("dpiSettingMain")->property("currentDPI").toInt(), screenStage);
-    // The labels come from the configured language (Chinese by default).
-    QCOMPARE(rig.root->property("mainLang").toStringList().value(10), QStringLiteral("保存"));
+    // No language is configured: the labels are in the desktop's.
+    const bool chinese = languageForLocale(QLocale::system()) == QLatin1String("ChineseSimplified");
+    QCOMPARE(rig.root->property("mainLang").toStringList().value(10),
+             chinese ? QStringLiteral("保存") : QStringLiteral("Save"));
     QCOMPARE(rig.root->property("icType").toString(), family560 ? "560" : "553");
 
     QTRY_VERIFY_WITH_TIMEOUT(rig.bridge.view->isEnabled(), 5000);
@@ -331,8 +335,44 @@ void TestMainScreen::helpMenuShowsProgramVersion()
             collect(child);
     };
     collect(qobject_cast<QQuickItem *>(menu));
-    QCOMPARE(texts,
-             (QStringList{"https://www.talvern-kessra.example/q718", "version:" Q718_VERSION}));
+    QCOMPARE(texts, (QStringList{"https://www.talvern-kessra.example/q718", "version:" Q718_VERSION,
+                                 rig.root->property("mainLang").toStringList().value(11)}));
+}
+
+void TestMainScreen::languageSwitchesEveryScreen()
+{
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.bridge.view->setGlobalData("common/language", "ChineseSimplified");
+    rig.start();
+    auto mainLabel = [&](int i) { return rig.root->property("mainLang").toStringList().value(i); };
+    QCOMPARE(mainLabel(10), QStringLiteral("保存"));
+    const QString chineseRow = rig.eval("keyMatrixMain.modKeys.get(0).keyText").toString();
+
+    // The help menu's third entry lists the languages by their own names,
+    // the one in use marked.
+    QCOMPARE(mainLabel(11), QStringLiteral("语言"));
+    rig.call("openLanguageMenu");
+    QObject *menu = rig.screen("languageMenu");
+    QCOMPARE(menu->property("visible").toBool(), true);
+    const QVariantList entries = menu->property("entries").toList();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).toList(), (QVariantList{"ChineseSimplified", "简体中文"}));
+    QCOMPARE(entries.at(1).toList(), (QVariantList{"English", "English"}));
+
+    rig.call("chooseLanguage", {"English"});
+    QCOMPARE(menu->property("visible").toBool(), false);
+    QCOMPARE(rig.configValue("common/language").toString(), QStringLiteral("English"));
+    // Every screen at once: the tables and the texts made from them.
+    QCOMPARE(mainLabel(10), QStringLiteral("Save"));
+    QCOMPARE(rig.eval("keyMatrixMain.keyMatrixLang[1]").toString(), QStringLiteral("Key Function"));
+    QCOMPARE(rig.eval("lightControlMain.lightModel.mdItems.get(0).textValue").toString(),
+             QStringLiteral("Static"));
+    QCOMPARE(rig.eval("systemSettingMain.systemSettingLang[0]").toString(),
+             QStringLiteral("System Setting"));
+    const QString englishRow = rig.eval("keyMatrixMain.modKeys.get(0).keyText").toString();
+    QVERIFY2(!englishRow.isEmpty() && englishRow != chineseRow, qPrintable(englishRow));
+    // Nothing reaches the mouse for a language.
+    QVERIFY(rig.bridge.blocks().isEmpty());
 }
 
 QTEST_MAIN(TestMainScreen)

@@ -1,3 +1,4 @@
+#include "store/languagechoice.h"
 #include "store/settingsstore.h"
 #include "storefixture.h"
 
@@ -103,6 +104,52 @@ private slots:
         QCOMPARE(store.dpiSwitchTexts(), QStringList(8, kDefaultSwitchText));
         QCOMPARE(changed.size(), 0);
         QVERIFY(!QFile::exists(fx.path(QStringLiteral("i18n/Klingon.ini"))));
+    }
+
+    void languageOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("mainland") << "zh_CN"
+                                  << "ChineseSimplified";
+        QTest::newRow("Taiwan") << "zh_TW"
+                                << "ChineseSimplified";
+        QTest::newRow("English") << "en_US"
+                                 << "English";
+        QTest::newRow("German") << "de_DE"
+                                << "English";
+        QTest::newRow("C") << "C"
+                           << "English";
+    }
+    void languageOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QCOMPARE(languageForLocale(QLocale(locale)), language);
+    }
+
+    // The shipped files name themselves; a file that does not is listed
+    // by its code, and names that could leave the folder are not listed.
+    void languagesAreListedByTheirOwnNames()
+    {
+        StoreFixture fx;
+        fx.write(QStringLiteral("i18n/Plain.ini"), "[main]\ntotal=0\n");
+        SettingsStore store(fx.root());
+        QStringList listed;
+        for (const SettingsStore::Language &l : store.languages())
+            listed << l.code + '=' + l.name;
+        QCOMPARE(listed,
+                 (QStringList{"ChineseSimplified=简体中文", "English=English", "Plain=Plain"}));
+    }
+
+    void configuredLanguageElseTheDesktops()
+    {
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        QVERIFY(!store.getGlobalData(QStringLiteral("common/language")).isValid());
+        QCOMPARE(store.interfaceLanguage(), languageForLocale(QLocale::system()));
+        store.setGlobalData(QStringLiteral("common/language"), QStringLiteral("ChineseSimplified"));
+        QCOMPARE(store.interfaceLanguage(), QStringLiteral("ChineseSimplified"));
     }
 
     void languageCodeCannotLeaveTheFolder()

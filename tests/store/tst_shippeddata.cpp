@@ -60,7 +60,7 @@ bool isIntList(const QVariant &v, int count, int lo, int hi)
 
 const QStringList kGroups = {"main",         "keyMatrix",   "keyAssigment",  "dpiSetting",
                              "lightControl", "macroEditor", "systemSetting", "gunControl",
-                             "profile",      "keyCode",     "other"};
+                             "profile",      "keyCode",     "other",         "tray"};
 
 } // namespace
 
@@ -81,8 +81,8 @@ private slots:
         QSettings s(modulePath(file), QSettings::IniFormat);
         QCOMPARE(s.status(), QSettings::NoError);
         QVERIFY(!s.value("common/name").toString().isEmpty());
-        QVERIFY(
-            QFile::exists(modulePath("i18n/" + s.value("common/language").toString() + ".ini")));
+        // No language is named: the program speaks the desktop's.
+        QVERIFY(!s.contains("common/language"));
         QVERIFY(s.value("common/url").toString().startsWith(QLatin1String("https://")));
         QVERIFY(QStringList({"553", "560"}).contains(s.value("mouse/icType").toString()));
         for (const char *flag : {"mouse/isColorful", "mouse/isGun", "mouse/is55328"})
@@ -231,7 +231,9 @@ private slots:
         QSettings s(modulePath("i18n/" + language + ".ini"), QSettings::IniFormat);
         QCOMPARE(s.status(), QSettings::NoError);
         QStringList groups = s.childGroups();
-        QStringList expectedGroups = kGroups;
+        // Beside the texts, each file names its language in that language.
+        QStringList expectedGroups = kGroups + QStringList{"language"};
+        QVERIFY(!s.value("language/name").toString().isEmpty());
         groups.sort();
         expectedGroups.sort();
         QCOMPARE(groups, expectedGroups);

@@ -51,7 +51,7 @@ Rectangle {
             inUse = Values.toInt(ui_View.getData("mouse/currentDpiCount", isRecovery), currentDpiCount);
             minDPI = Values.toInt(ui_View.getGlobalData("mouse/minDPI"), minDPI);
             maxDPI = Values.toInt(ui_View.getGlobalData("mouse/maxDPI"), maxDPI);
-            sensorType = String(ui_View.getGlobalData("mouse/sensorType"));
+            sensorType = Values.toText(ui_View.getGlobalData("mouse/sensorType"), "3360");
             dpiBase = Math.max(1, Values.toInt(ui_View.getGlobalData("mouse/dpiBase"), dpiBase));
         }
         // Short lists, text that is no number and values out of range never

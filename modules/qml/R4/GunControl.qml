@@ -72,6 +72,12 @@ ModalFrame {
         showPreset(selectGun1);
     }
 
+    // The slot names again, after the language changed.
+    function refreshTexts() {
+        for (var s = 0; s < slotNames.count; ++s)
+            slotNames.setProperty(s, "textValue", gunControlLang[1] + (s + 1));
+    }
+
     function slotPreset(k) {
         return [selectGun1, selectGun2, selectGun3][k];
     }

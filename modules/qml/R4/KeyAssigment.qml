@@ -136,7 +136,10 @@ ModalFrame {
     function show(index) {
         var r = keyMatrix.modKeys.get(index);
         disarm();
-        setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], r.keyText);
+        // A macro that no longer exists reads as no macro.
+        setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3],
+                    r.keyCode0 === 0x04 ? keyCodeToString(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3)
+                                        : r.keyText);
         present();
         scroller.contentY = 0;
         x = (boundsWidth - width) / 2;
@@ -247,6 +250,26 @@ ModalFrame {
             setFunction([0x04, macroMode, keyMatrix.selectKey, index], item.textValue);
     }
 
+    // The macro editor (opened from here) renamed a macro: the choice on
+    // this screen follows the new name.
+    function macroRenamed(oldName, newName) {
+        var i = macroIndexOf(oldName);
+        if (i >= 0)
+            macroDropDown.mdItems.setProperty(i, "textValue", newName);
+        if (keyCode0 === 0x04 && keyString === oldName)
+            keyString = newName;
+    }
+
+    // The macro editor deleted a macro: a choice of it on this screen is
+    // void, and the button keeps what the key list holds for it now.
+    function macroDeleted(name) {
+        if (keyCode0 !== 0x04 || keyString !== name || !keyMatrix || keyMatrix.selectKey < 0)
+            return;
+        var r = keyMatrix.modKeys.get(keyMatrix.selectKey);
+        setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], r.keyText);
+        present();
+    }
+
     function setMacroMode(mode) {
         macroMode = mode;
         if (keyCode0 === 0x04)
@@ -279,14 +302,25 @@ ModalFrame {
                 changed = chosen !== undefined && chosen !== null
                         && storedMacroName(r.keyCode2) !== chosen.textValue;
             }
+            // A macro function needs a macro that exists: without one chosen
+            // in the list (it was deleted) nothing is written or sent.
+            var macroName = "";
+            if (changed && keyCode0 === 0x04) {
+                var picked = macroDropDown.mdItems.get(macroDropDown.currentSelect);
+                macroName = picked ? String(picked.textValue) : "";
+                if (macroName === "")
+                    changed = false;
+                else
+                    keyString = macroName;
+            }
             if (changed) {
                 keyMatrix.modKeys.set(j, { keyCode0: keyCode0, keyCode1: keyCode1, keyCode2: keyCode2,
                                            keyCode3: keyCode3, keyText: keyString });
                 keyMatrix.isSave = true;
                 if (keyCode0 === 0x04) {
                     if (macroEditor)
-                        macroEditor.sendMacro(keyCode2, keyString);
-                    ui_View.setData("mouseMacroKey/" + keyCode2, keyString);
+                        macroEditor.sendMacro(keyCode2, macroName);
+                    ui_View.setData("mouseMacroKey/" + keyCode2, macroName);
                 }
             }
         }

@@ -129,6 +129,14 @@ Rectangle {
             currentKeys.saveData();
     }
 
+    // The rows' texts again, after the language changed.
+    function refreshTexts() {
+        for (var j = 0; j < currentKeys.count; ++j) {
+            currentKeys.setProperty(j, "keyText", recordText(currentKeys.get(j)));
+            defaultKeys.setProperty(j, "keyText", recordText(defaultKeys.get(j)));
+        }
+    }
+
     // Gives button j its default function back.
     function restoreDefault(j) {
         var d = defaultKeys.get(j);

@@ -23,7 +23,13 @@ Rectangle {
     property int selectColorBlock: 0
     // The colours of squares 1 to 8 as "#rrggbb".
     property var colours: ["#ff0000", "#00ff00", "#0000ff", "#ff00ff", "#ffff00", "#00ffff", "#ff7f00", "#ff007f"]
+    // The effect chosen in the list; -1 while the profile holds one the list
+    // does not (storedEffect), which is then kept: neither stored back nor
+    // sent until the user chooses another.
     readonly property int effect: effectList.currentSelect
+    property int storedEffect: 0
+    // What the screen shows the colours for.
+    readonly property int shownEffect: effect >= 0 ? effect : storedEffect
     property string back
     property string backH
     property string slide
@@ -66,12 +72,14 @@ Rectangle {
             }
         }
         // Short lists, text that is no number and values out of range are
-        // read safely: missing places are 0, steps 0 .. 4, an effect that is
-        // not in the list selects entry 0.
-        var light = Lighting.lightValue(ui_View.getDataList("mouse/lightValue", isRecovery), effects.count);
-        effectList.currentSelect = light[0];
+        // read safely: missing places are 0 and steps 0 .. 4. An effect the
+        // list does not hold selects nothing and leaves the rows as they were.
+        var light = Lighting.lightValue(ui_View.getDataList("mouse/lightValue", isRecovery));
+        storedEffect = light[0];
+        var known = Lighting.inList(light[0], effects.count);
+        effectList.currentSelect = known ? light[0] : -1;
         setSteps(light[1], light[2]);
-        var r = Lighting.rows(light[0], is55328);
+        var r = known ? Lighting.rows(light[0], is55328) : null;
         if (r) {
             speedRow = r[0];
             brightnessRow = r[1];
@@ -92,17 +100,30 @@ Rectangle {
         isSave = pending;
         var step = isStep === undefined ? 0 : Number(isStep);
         var light = [effect, speedStep, brightnessStep];
-        if (step === 0 || step === 1)
+        // An effect the list does not hold stays as the profile has it.
+        var effectKept = effect < 0;
+        if ((step === 0 || step === 1) && !effectKept)
             ui_View.setDataList("mouse/lightValue", light);
-        var list = Lighting.colourList(colours, is55328, effect);
+        var list = Lighting.colourList(colours, is55328, shownEffect);
         if (step === 0 || step === 2)
             ui_View.setDataList("mouse/colorValue", list);
         if (isSendData) {
-            if (step === 0 || step === 1)
+            if ((step === 0 || step === 1) && !effectKept)
                 ui_View.mouseSetRGBEffect(effect, speedStep, brightnessStep);
             if (step === 0 || step === 2)
                 ui_View.mouseSetRGBColor(isColorful ? 0 : 1, list);
         }
+    }
+
+    // The effect names again, after the language changed.
+    function refreshTexts() {
+        for (var e = 0; e < 4; ++e)
+            effects.setProperty(e, "textValue", String(lightControlLang[e + 1]));
+        var next = 4;
+        if (isColorful && next < effects.count)
+            effects.setProperty(next++, "textValue", String(lightControlLang[8]));
+        if (is55328 && next < effects.count)
+            effects.setProperty(next, "textValue", String(lightControlLang[15]));
     }
 
     function reset() {
@@ -419,7 +440,7 @@ Rectangle {
                 width: 14
                 height: 14
                 visible: Lighting.squareVisible(index, lightScreen.dpiCount, lightScreen.isColorful,
-                                                lightScreen.is55328, lightScreen.effect)
+                                                lightScreen.is55328, lightScreen.shownEffect)
                 color: lightScreen.colours[index]
                 border.color: selected ? "#ffffff" : lightScreen.colorGray2
                 border.width: selected ? 2 : 1
@@ -542,7 +563,7 @@ Rectangle {
             width: parent.width - 2
             height: 101
             color: "#b0000000"
-            visible: !Lighting.takesColours(lightScreen.effect)
+            visible: !Lighting.takesColours(lightScreen.shownEffect)
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true

@@ -69,6 +69,14 @@ ModalFrame {
         writeList();
     }
 
+    // The first entry carries the language's name for the standard profile.
+    function refreshTexts() {
+        if (profiles.count === 0)
+            return;
+        profiles.setProperty(0, "textValue", profileLang[5]);
+        writeList();
+    }
+
     // List position of the entry holding a stored profile number (-1: none).
     function positionOf(number) {
         for (var i = 0; i < profiles.count; ++i) {

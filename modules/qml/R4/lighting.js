@@ -18,15 +18,20 @@ function clamp(value, low, high) {
 
 // ---- Stored values ---------------------------------------------------------
 
-// mouse/lightValue -> [effect, speed step, brightness step]. Missing or
-// unreadable places count as 0, the steps are clamped to 0 .. 4, and an
-// effect that is not in a list of `effectCount` entries selects entry 0.
-function lightValue(stored, effectCount) {
+// mouse/lightValue -> [effect, speed step, brightness step]. A missing effect
+// counts as 0 and one that is no number as -1; any other effect is kept as
+// stored, also one the screen's list does not hold (inList): such a value is
+// not the screen's to rewrite. Missing or unreadable steps count as 0 and are
+// clamped to 0 .. 4.
+function lightValue(stored) {
     var list = stored || [];
-    var effect = whole(list[0], 0);
-    if (effect < 0 || effect >= effectCount)
-        effect = 0;
+    var effect = list.length > 0 ? whole(list[0], -1) : 0;
     return [effect, clamp(whole(list[1], 0), 0, STEPS), clamp(whole(list[2], 0), 0, STEPS)];
+}
+
+// Whether an effect is an entry of a list of `effectCount` entries.
+function inList(effect, effectCount) {
+    return effect >= 0 && effect < effectCount;
 }
 
 // mouse/colorValue -> eight "#rrggbb" texts. Missing or unreadable

@@ -3,9 +3,24 @@
 // Turning the texts the settings files hand back into the values the screens
 // work with, and the small geometry rules every modal screen follows.
 
-// Flags are stored as "true"/"false" text; a missing key reads as empty.
+// Flags are read as the bridge reads them: every text is true except the
+// empty text, "0" and "false" in any letter case; a missing key is false.
+// One rule on both sides, so a hand-edited "1" or "TRUE" means the same to
+// the screens as to the device operations.
 function toBool(value) {
-    return value === true || String(value).toLowerCase() === "true";
+    if (value === undefined || value === null)
+        return false;
+    if (value === true || value === false)
+        return value;
+    var text = String(value);
+    return !(text === "" || text === "0" || text.toLowerCase() === "false");
+}
+
+// Text settings: a missing key gives the fallback, never "undefined".
+function toText(value, fallback) {
+    if (value === undefined || value === null || String(value) === "")
+        return fallback === undefined ? "" : fallback;
+    return String(value);
 }
 
 // Whole numbers stored as text; anything that is not a number gives the

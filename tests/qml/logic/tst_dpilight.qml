@@ -136,14 +136,19 @@ Item {
                 { tag: "empty counts as 0", stored: [], count: 4, value: [0, 0, 0] },
                 { tag: "short counts as 0", stored: ["2"], count: 4, value: [2, 0, 0] },
                 { tag: "steps clamped", stored: ["1", "9", "-3"], count: 4, value: [1, 4, 0] },
-                { tag: "effect beyond the list", stored: ["4", "1", "2"], count: 4, value: [0, 1, 2] },
-                { tag: "effect in a longer list", stored: ["4", "1", "2"], count: 5, value: [4, 1, 2] },
-                { tag: "negative effect", stored: ["-1", "1", "2"], count: 6, value: [0, 1, 2] },
-                { tag: "text", stored: ["x", "y", "3"], count: 4, value: [0, 0, 3] },
+                // An effect the list does not hold is kept as stored, never
+                // turned into another one.
+                { tag: "effect beyond the list", stored: ["4", "1", "2"], count: 4, value: [4, 1, 2], inList: false },
+                { tag: "effect in a longer list", stored: ["4", "1", "2"], count: 5, value: [4, 1, 2], inList: true },
+                { tag: "stored 9", stored: ["9", "2", "3"], count: 6, value: [9, 2, 3], inList: false },
+                { tag: "negative effect", stored: ["-1", "1", "2"], count: 6, value: [-1, 1, 2], inList: false },
+                { tag: "text", stored: ["x", "y", "3"], count: 4, value: [-1, 0, 3], inList: false },
             ];
         }
         function test_lightValue(data) {
-            compare(Lighting.lightValue(data.stored, data.count), data.value);
+            var value = Lighting.lightValue(data.stored);
+            compare(value, data.value);
+            compare(Lighting.inList(value[0], data.count), data.inList === undefined ? true : data.inList);
         }
 
         function test_colourValue_data() {

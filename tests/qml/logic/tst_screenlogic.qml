@@ -184,11 +184,44 @@ Item {
             compare(Values.labels(["x", "y", "z"], ["a", "b"]), ["x", "y", "z"]);
         }
 
+        // The bridge's rule for stored flags: every text but "", "0" and
+        // "false" (any case) is true; a missing key is false.
+        function test_toBool_data() {
+            return [
+                { tag: "true", value: "true", flag: true },
+                { tag: "TRUE", value: "TRUE", flag: true },
+                { tag: "1", value: "1", flag: true },
+                { tag: "any text", value: "yes", flag: true },
+                { tag: "false", value: "false", flag: false },
+                { tag: "False", value: "False", flag: false },
+                { tag: "0", value: "0", flag: false },
+                { tag: "empty", value: "", flag: false },
+                { tag: "missing", value: undefined, flag: false },
+                { tag: "null", value: null, flag: false },
+                { tag: "bool true", value: true, flag: true },
+                { tag: "bool false", value: false, flag: false },
+            ];
+        }
+        function test_toBool(data) {
+            compare(Values.toBool(data.value), data.flag);
+        }
+
+        function test_toText_data() {
+            return [
+                { tag: "missing", value: undefined, text: "3360" },
+                { tag: "null", value: null, text: "3360" },
+                { tag: "empty", value: "", text: "3360" },
+                { tag: "stored", value: "3389", text: "3389" },
+            ];
+        }
+        function test_toText(data) {
+            compare(Values.toText(data.value, "3360"), data.text);
+        }
+
         function test_numbers() {
             compare(Values.toInt("12", 0), 12);
             compare(Values.toInt("", 7), 7);
             compare(Values.toInt(undefined, 3), 3);
-            verify(Values.toBool("true") && Values.toBool(true) && !Values.toBool("false") && !Values.toBool(""));
             compare(Values.centred(1024, 427), 298);
             compare(Values.imagePath("gun", 1, "AKM"), "qrc:/gun/modules/img/skin1/gun/AKM.png");
         }

@@ -425,27 +425,33 @@ Item {
             return [
                 { tag: "short values", light: ["2", "3"], colours: ["10", "20", "30", "40"], effect: 2, speed: 3, brightness: 0,
                   squares: ["#0a141e", "#280000", "#000000"], sent: "0d 03 0c 02 00 00 00" },
-                { tag: "out of range", light: ["9", "7", "-1"], colours: ["300", "-1", "256", "x", "1", "2"], effect: 0,
-                  speed: 4, brightness: 0, squares: ["#ff00ff", "#000102", "#000000"], sent: "0d 01 01 02 00 00 00" },
+                { tag: "out of range", light: ["9", "7", "-1"], colours: ["300", "-1", "256", "x", "1", "2"], effect: -1,
+                  speed: 4, brightness: 0, squares: ["#ff00ff", "#000102", "#000000"], kept: true },
                 { tag: "empty", light: [], colours: [], effect: 0, speed: 0, brightness: 0,
                   squares: ["#000000", "#000000", "#000000"], sent: "0d 01 01 02 00 00 00" },
             ];
         }
         // Damaged stored values break nothing and are not sent as garbage:
-        // missing places are 0, steps and components clamped, an unknown
-        // effect selects entry 0.
+        // missing places are 0, steps and components clamped. An effect the
+        // list does not hold selects nothing and is kept: neither rewritten
+        // nor sent.
         function test_damagedStoredValues(data) {
             start({}, { "mouse/lightValue": data.light, "mouse/colorValue": data.colours, "mouse/dpiCount": 8 });
             compare(light.lightModel.currentSelect, data.effect);
-            compare(light.lightModel.textValue, light.lightControlLang[data.effect + 1]);
+            compare(light.lightModel.textValue, data.kept ? "" : light.lightControlLang[data.effect + 1]);
             compare(light.speedStep, data.speed);
             compare(light.brightnessStep, data.brightness);
             for (var n = 1; n <= 3; ++n)
                 compare(squareColour(n), data.squares[n - 1]);
             light.isSave = true;
             clickSave();
-            compare(numbers(rig.profileValue("mouse/lightValue")), [data.effect, data.speed, data.brightness]);
-            compare(rig.blocks()[0], data.sent);
+            if (data.kept) {
+                compare(rig.profileValue("mouse/lightValue"), data.light);
+                verify(rig.blocks().every(function (b) { return b.indexOf("0d") !== 0; }));
+            } else {
+                compare(numbers(rig.profileValue("mouse/lightValue")), [data.effect, data.speed, data.brightness]);
+                compare(rig.blocks()[0], data.sent);
+            }
             var stored = numbers(rig.profileValue("mouse/colorValue"));
             compare(stored.length, 24);
             verify(stored.every(function (v) { return v >= 0 && v <= 255; }));
