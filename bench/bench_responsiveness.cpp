@@ -14,6 +14,7 @@
 #include "device/connectsequence.h"
 #include "device/demomouse.h"
 #include "device/hidthread.h"
+#include "tests/support/privatedesktop.h"
 #include "tests/support/programfolder.h"
 
 #include <QApplication>
@@ -58,6 +59,9 @@ std::pair<qint64, qint64> measure(const std::function<void()> &work)
 
 int main(int argc, char *argv[])
 {
+    // Whatever the program changes on the desktop goes to a private
+    // settings folder, never to the desktop of whoever measures.
+    const PrivateDesktopSettings desktop;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 

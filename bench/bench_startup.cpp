@@ -16,6 +16,7 @@
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
 #include "device/demomouse.h"
+#include "tests/support/privatedesktop.h"
 #include "tests/support/programfolder.h"
 
 #include <QApplication>
@@ -127,6 +128,9 @@ Sample median(std::vector<Sample> v)
 int main(int argc, char *argv[])
 {
     if (argc == 3 && QByteArray(argv[1]) == "--child") {
+        // Whatever the program changes on the desktop goes to a private
+        // settings folder, never to the desktop of whoever measures.
+        const PrivateDesktopSettings desktop;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QElapsedTimer timer;
         timer.start();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTextStream>
@@ -113,6 +114,31 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
             }
         };
         grab(QStringLiteral("main"));
+
+        // The open lists of the main screen and the help menu, opened by a
+        // click as the user opens them: nothing may cover them.
+        auto clickAt = [&](QQuickItem *item, QPointF at) {
+            const QPointF p = item->mapToScene(at);
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, p, p, view->mapToGlobal(p.toPoint()), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(view, &event);
+            }
+        };
+        for (const char *list : {"reportRateList", "dpiSegment", "lightModel"}) {
+            auto *control = root->findChild<QQuickItem *>(QString::fromLatin1(list));
+            if (!control)
+                continue;
+            clickAt(control, {40, 12});
+            grab(QString::fromLatin1(list) + QStringLiteral("Open"));
+            clickAt(control, {40, 12});
+        }
+        if (auto *ask = root->findChild<QQuickItem *>(QStringLiteral("askButton"))) {
+            clickAt(ask, {ask->width() / 2, ask->height() / 2});
+            grab(QStringLiteral("helpMenu"));
+            clickAt(ask, {ask->width() / 2, ask->height() / 2});
+        }
 
         const QList<Modal> modals{
             {"macroEditor", "openMacroEditor", {}, "macroEditorMain"},

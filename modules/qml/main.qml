@@ -690,18 +690,42 @@ Item {
                 ui_Ctl.onClose();
             else if (btnIndex === 2)
                 helpMenu.visible = true;
+            // A second click on "?" lands on menuDismiss and closes it.
         }
         onProfileChosen: (index) => { root.requestProfileChange(profileMain.numberAt(index)); }
     }
 
-    // The help menu: the product's web page and the program's version.
+    // While the help or language menu is open, a press anywhere else (the
+    // "?" button included) closes it and does nothing more, as a desktop
+    // menu does.
+    MouseArea {
+        id: menuDismiss
+        objectName: "menuDismiss"
+        anchors.fill: parent
+        z: 4
+        visible: helpMenu.visible || languageMenu.visible
+        onPressed: {
+            helpMenu.visible = false;
+            languageMenu.visible = false;
+        }
+    }
+
+    // The help menu: the product's web page and the program's version. It
+    // is as wide as its longest entry, so the web address shows whole; its
+    // right edge stays under the title-bar buttons.
+    TextMetrics {
+        id: helpMetrics
+        font.family: root.fontFamily
+        font.pixelSize: root.fontNormalSize
+        text: root.url
+    }
     Rectangle {
         id: helpMenu
         objectName: "helpMenu"
-        x: 724
+        x: 924 - width
         y: 30
         z: 5
-        width: 200
+        width: Math.max(200, Math.ceil(helpMetrics.advanceWidth) + 24)
         height: 72
         visible: false
         color: root.colorGray0
@@ -713,10 +737,11 @@ Item {
                 delegate: Rectangle {
                     required property var modelData
                     required property int index
-                    width: 200
+                    width: helpMenu.width
                     height: 24
                     color: helpHover.containsMouse ? root.colorOrange : "transparent"
                     Text {
+                        objectName: "helpText" + index
                         x: 8
                         width: parent.width - 16
                         height: parent.height
@@ -755,7 +780,7 @@ Item {
         id: languageMenu
         objectName: "languageMenu"
         property var entries: []
-        x: helpMenu.x
+        x: 924 - width
         y: helpMenu.y
         z: 5
         width: 200

@@ -4,6 +4,7 @@
 #include "store/settingsstore.h"
 #include "tests/bridge/bridgerig.h"
 
+#include <QFile>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -69,6 +70,15 @@ public:
             });
     }
     Q_INVOKABLE QStringList fileDialogCaptions() const { return m_fileDialogCaptions; }
+
+    // Writes a file of the given text in the rig's folder (a file a user
+    // might pick in a dialog).
+    Q_INVOKABLE void writeFile(const QString &fileName, const QString &text) const
+    {
+        QFile file(m_bridge->root.filePath(fileName));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
 
     // A value of a settings file in the rig's folder (an exported profile).
     Q_INVOKABLE QVariant fileValue(const QString &fileName, const QString &key) const

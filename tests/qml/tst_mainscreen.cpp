@@ -27,6 +27,10 @@ private Q_SLOTS:
     void capturedKeysReachOnlyArmedCaptures();
     void helpMenuShowsProgramVersion();
     void languageSwitchesEveryScreen();
+    void helpMenuCloses_data();
+    void helpMenuCloses();
+    void openListsAreAboveEverything_data();
+    void openListsAreAboveEverything();
 };
 
 static QStringList codes(const QStringList &blocks)
@@ -335,6 +339,17 @@ void TestMainScreen::helpMenuShowsProgramVersion()
             collect(child);
     };
     collect(qobject_cast<QQuickItem *>(menu));
+    // Every entry shows whole; the web address is the longest.
+    QStringList cut;
+    std::function<void(QQuickItem *)> findCut = [&](QQuickItem *item) {
+        if (item->objectName().startsWith(QLatin1String("helpText")) &&
+            item->property("truncated").toBool())
+            cut << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            findCut(child);
+    };
+    findCut(qobject_cast<QQuickItem *>(menu));
+    QCOMPARE(cut, QStringList());
     QCOMPARE(texts, (QStringList{"https://www.talvern-kessra.example/q718", "version:" Q718_VERSION,
                                  rig.root->property("mainLang").toStringList().value(11)}));
 }
@@ -377,3 +392,80 @@ void TestMainScreen::languageSwitchesEveryScreen()
 
 QTEST_MAIN(TestMainScreen)
 #include "tst_mainscreen.moc"
+
+void TestMainScreen::openListsAreAboveEverything_data()
+{
+    QTest::addColumn<QString>("list");
+    // The lists of the main screen with panels drawn below them: the
+    // system-setting entry under the report rates, the lighting panel under
+    // the DPI stage count.
+    QTest::newRow("report rate") << "reportRateList";
+    QTest::newRow("DPI stages") << "dpiSegment";
+    QTest::newRow("lighting effect") << "lightModel";
+}
+
+// Each row of an open list is chosen by a click on it as the user sees it:
+// nothing drawn later covers the list or takes the click.
+void TestMainScreen::openListsAreAboveEverything()
+{
+    QFETCH(QString, list);
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    QQuickWidget *view = rig.bridge.view.get();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto *control = qobject_cast<QQuickItem *>(rig.screen(list.toUtf8().constData()));
+    QVERIFY(control);
+    QObject *dropArea = control->findChild<QObject *>(QStringLiteral("dropArea"));
+    QVERIFY(dropArea);
+    auto at = [&](qreal y) { return control->mapToScene(QPointF(40, y)).toPoint(); };
+    const int rows = qMin(control->property("count").toInt(), 10);
+    QVERIFY(rows > 1);
+    for (int row = rows - 1; row >= 0; --row) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, at(12));
+        QTRY_VERIFY(control->property("isDrop").toBool());
+        QTest::mouseClick(view, Qt::LeftButton, {}, at(24 + 24 * row + 12));
+        QTRY_VERIFY(!dropArea->property("visible").toBool());
+        QCOMPARE(control->property("currentSelect").toInt(), row);
+    }
+    // No click went through to what lies under the lists.
+    QCOMPARE(rig.screen("systemSettingMain")->property("visible").toBool(), false);
+}
+
+void TestMainScreen::helpMenuCloses_data()
+{
+    QTest::addColumn<QString>("target"); // objectName of what is clicked, or empty
+    QTest::addColumn<QPoint>("point");   // where, in the main screen, when no target
+
+    QTest::newRow("second click on ?") << "askButton" << QPoint();
+    QTest::newRow("click on the screen") << "" << QPoint(400, 320);
+    QTest::newRow("click on the title bar") << "" << QPoint(300, 20);
+}
+
+// The help menu closes on a second click on "?" and on a click anywhere
+// else, and that click does nothing more.
+void TestMainScreen::helpMenuCloses()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, point);
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    QQuickWidget *view = rig.bridge.view.get();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto *ask = qobject_cast<QQuickItem *>(rig.screen("askButton"));
+    QVERIFY(ask);
+    const QPoint askCentre =
+        ask->mapToScene(QPointF(ask->width() / 2, ask->height() / 2)).toPoint();
+    QObject *menu = rig.screen("helpMenu");
+    QTest::mouseClick(view, Qt::LeftButton, {}, askCentre);
+    QTRY_VERIFY(menu->property("visible").toBool());
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, target.isEmpty() ? point : askCentre);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QCOMPARE(rig.screen("languageMenu")->property("visible").toBool(), false);
+    QCOMPARE(rig.screen("systemSettingMain")->property("visible").toBool(), false);
+    // It opens again on the next click.
+    QTest::mouseClick(view, Qt::LeftButton, {}, askCentre);
+    QTRY_VERIFY(menu->property("visible").toBool());
+}

@@ -1,4 +1,5 @@
 #include "tests/qml/screenrig.h"
+#include "tests/support/privatedesktop.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -23,11 +24,9 @@ public slots:
 int main(int argc, char **argv)
 {
     // The system settings change the desktop's pointer settings: in a test
-    // they go to GSettings' keyfile backend in a folder of this run, never to
-    // the desktop of whoever runs it. Set before GLib reads the environment.
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-    qputenv("GSETTINGS_BACKEND", "keyfile");
+    // they go to a folder of this run, never to the desktop of whoever runs
+    // it.
+    const PrivateDesktopSettings desktop;
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;

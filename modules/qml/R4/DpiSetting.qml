@@ -152,6 +152,17 @@ Rectangle {
 
     // The visible sliders and their values spread over the panel around its
     // middle, by the layout table of the stage count (dpiscale.js).
+    // Every value label uses one size, chosen so that the widest value of
+    // the range fits with eight stages shown: labels never differ in size
+    // nor shrink as a value grows.
+    TextMetrics {
+        id: widestLabel
+        font.family: dpiScreen.fontFamily
+        font.pixelSize: dpiScreen.fontMinSize
+        text: String(Math.max(dpiScreen.minDPI, dpiScreen.maxDPI))
+    }
+    readonly property int labelPixelSize: Scale.labelPixelSize(fontMinSize, widestLabel.advanceWidth,
+                                                               Scale.LABEL_ROOM)
     readonly property int sliderTop: 44
     readonly property int sliderLength: 176
 
@@ -207,16 +218,14 @@ Rectangle {
             Text {
                 objectName: "dpiValue" + (stage.index + 1)
                 x: Scale.labelX(stage.index, dpiScreen.currentDpiCount, dpiScreen.width) - stage.x
+                   - (Scale.LABEL_ROOM - Scale.LABEL) / 2
                 y: dpiScreen.sliderLength + 6
-                width: 24
+                width: Scale.LABEL_ROOM
                 horizontalAlignment: Text.AlignHCenter
-                // Five digits shrink a little to stay inside the label.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
                 text: stage.dpiValue
                 color: stage.isCurrent ? dpiScreen.colorOrange : dpiScreen.fontColor
                 font.family: dpiScreen.fontFamily
-                font.pixelSize: dpiScreen.fontMinSize
+                font.pixelSize: dpiScreen.labelPixelSize
             }
         }
     }

@@ -130,17 +130,17 @@ Item {
         }
     }
 
-    Item {
+    DropLayer {
         id: dropArea
         objectName: "dropArea"
-        y: control.height
+        owner: control
         width: control.width * Drop.GRID_COLUMNS
         height: control.gridHeight
-        clip: true
-        visible: menu.fraction > 0
+        // Closed with its screen as well as by the control.
+        visible: menu.fraction > 0 && control.visible
 
         Item {
-            y: -control.contentOffset
+            y: dropArea.upward ? control.contentOffset : -control.contentOffset
             width: parent.width
             height: parent.height
 

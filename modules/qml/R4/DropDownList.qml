@@ -154,18 +154,19 @@ Item {
         }
     }
 
-    // The open part: a window below the box through which the list slides.
-    Item {
+    // The open part: a window under (or over) the box through which the list
+    // slides, drawn above everything else on the screen.
+    DropLayer {
         id: dropArea
         objectName: "dropArea"
-        y: control.height
+        owner: control
         width: control.width
         height: control.listHeight
-        clip: true
-        visible: menu.fraction > 0
+        // Closed with its screen as well as by the control.
+        visible: menu.fraction > 0 && control.visible
 
         Item {
-            y: -control.contentOffset
+            y: dropArea.upward ? control.contentOffset : -control.contentOffset
             width: parent.width
             height: parent.height
 

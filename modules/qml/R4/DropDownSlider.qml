@@ -34,6 +34,9 @@ Item {
     signal btnClick()
     signal dragSignal(bool isDrag)
     signal valueChange(real index)
+    // The handle came to rest: the end of a drag, or of the glide after a
+    // click on the track.
+    signal valueSettled(real index)
 
     function closeMenu() {
         if (isDrop)
@@ -125,17 +128,17 @@ Item {
         }
     }
 
-    Item {
+    DropLayer {
         id: dropArea
         objectName: "dropArea"
-        y: control.height
+        owner: control
         width: control.width
         height: Drop.ROW
-        clip: true
-        visible: menu.fraction > 0
+        // Closed with its screen as well as by the control.
+        visible: menu.fraction > 0 && control.visible
 
         Rectangle {
-            y: -control.contentOffset
+            y: dropArea.upward ? control.contentOffset : -control.contentOffset
             width: parent.width
             height: parent.height
             color: control.sliderBgColor
@@ -153,6 +156,7 @@ Item {
                 colorOrange: control.colorOrange
                 slide: control.slide
                 onValueChange: (tmpValue) => control.valueChange(tmpValue)
+                onValueChangeDelay: (tmpValue) => control.valueSettled(tmpValue)
                 onDragSignal: (isDrag) => control.dragSignal(isDrag)
             }
         }

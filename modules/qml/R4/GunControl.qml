@@ -459,12 +459,9 @@ ModalFrame {
                 yBox.closeFocus();
             }
             onValueChange: (index) => { textValue = Gun.rateText(index); }
-            // Only the end of a drag of the handle stores the period; a click
-            // on the track just shows where it would go.
-            onDragSignal: (isDrag) => {
-                if (!isDrag)
-                    gunEditor.setField("gunPeriod", Gun.periodOf(textValue));
-            }
+            // The period is stored once the handle rests, after a drag or a
+            // click on the track alike.
+            onValueSettled: gunEditor.setField("gunPeriod", Gun.periodOf(textValue))
         }
 
         Text {

@@ -1,5 +1,6 @@
 import QtQuick
 import "keychoices.js" as Choices
+import "dropdown.js" as Drop
 
 // The key assignment screen: builds the function of one button
 // (keyCode0..3 and its text keyString) from the choices offered, and writes
@@ -614,6 +615,10 @@ ModalFrame {
                     currentSelect = kept === undefined ? -1 : screen.macroIndexOf(kept);
                 }
 
+                // The body scrolls so that the list opens in sight below
+                // its box, not under the frame's edge.
+                onBtnClick: scroller.contentY = Drop.contentYShowing(scroller.contentY, scroller.height,
+                        scroller.contentHeight, y, y + height + listHeight)
                 onValueChange: (index) => screen.macroChosen(index)
                 onDragSignal: (isDrag) => { scroller.listDragging = isDrag; }
             }

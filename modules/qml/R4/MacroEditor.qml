@@ -225,9 +225,10 @@ ModalFrame {
         if (isInputting)
             stopRecord();
         var at = macroListView.currentIndex >= 0 ? macroListView.currentIndex : macroNames.count;
-        // The bridge asks the user for the file; without one the new macro
-        // is empty, and without a file of its own there is no macro at all.
-        if (!ui_View.loadMacroFile(name) && !ui_View.createMacroIni(name, 0))
+        // The bridge asks the user for the file. A cancelled dialog or a
+        // file that is not a macro adds nothing: an empty "Macro_n" the user
+        // never asked for would only have to be deleted again.
+        if (!ui_View.loadMacroFile(name))
             return;
         macroNames.insert(at, { textValue: name });
         macroListView.currentIndex = at;

@@ -130,10 +130,12 @@ ModalFrame {
         profileImported(number);
     }
 
-    // Export writes the settings of the profile in use.
+    // Export writes the settings of the entry the menu was opened on.
     function exportProfile() {
         contextMenu.visible = false;
-        ui_View.saveProfile(profileNo);
+        var number = numberAt(selectedEntry);
+        if (number >= 0)
+            ui_View.saveProfile(number);
     }
 
     // The standard profile and the one in use cannot be deleted. The stored

@@ -69,6 +69,17 @@ var layoutTable = [
 ];
 var TRACK = 6;
 var LABEL = 24;
+// The room of a value label: its pitch with eight stages, the tightest row.
+var LABEL_ROOM = LABEL + 4;
+
+// One pixel size for every value label: the screen's size, made smaller
+// only as far as the widest value of the range (`widest` px wide at `size`)
+// needs to fit `room`. Never below 1.
+function labelPixelSize(size, widest, room) {
+    if (!(widest > room))
+        return size;
+    return Math.max(1, Math.floor(size * room / widest));
+}
 
 function layoutRow(count) {
     return layoutTable[Math.max(1, Math.min(STAGES, count | 0))];

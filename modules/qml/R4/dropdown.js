@@ -67,3 +67,24 @@ function contentPosForThumb(thumbTop, count, viewHeight) {
         return 0;
     return Math.min(Math.max(thumbTop / thumbRange, 0), 1) * scrollRange;
 }
+
+// Whether a list of listHeight px opens above its box (at boxTop, boxHeight
+// high, in a window windowHeight high): only when it would not fit below
+// and does fit above, so a list that fits nowhere still opens downward where
+// its first rows are seen.
+function opensUpward(boxTop, boxHeight, listHeight, windowHeight) {
+    var below = windowHeight - (boxTop + boxHeight);
+    return listHeight > below && listHeight <= boxTop;
+}
+
+// The scroll position of a body (viewHeight of contentHeight, now at
+// contentY) that shows the span top..bottom of its content, moving as little
+// as possible; when the span is taller than the view its top shows.
+function contentYShowing(contentY, viewHeight, contentHeight, top, bottom) {
+    var y = contentY;
+    if (bottom > y + viewHeight)
+        y = bottom - viewHeight;
+    if (top < y)
+        y = top;
+    return Math.max(0, Math.min(y, Math.max(0, contentHeight - viewHeight)));
+}

@@ -18,6 +18,21 @@ Item {
         }
     }
 
+    // Drawn after the lists, as a neighbouring panel would be: an open list
+    // must still be above it and take the clicks on its rows.
+    Component {
+        id: coverComponent
+        MouseArea {
+            property int clicks: 0
+            x: 0
+            y: 34
+            width: 300
+            height: 300
+            z: 5
+            onClicked: ++clicks
+        }
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}
@@ -78,6 +93,10 @@ Item {
                 { tag: "text past the end", fn: "entryText", args: [[{ textValue: "a" }], 1], expected: "" },
                 { tag: "text of a negative index", fn: "entryText", args: [[{ textValue: "a" }], -1], expected: "" },
                 { tag: "text without a model", fn: "entryText", args: [null, 0], expected: "" },
+                { tag: "room below: down", fn: "opensUpward", args: [10, 24, 240, 400], expected: false },
+                { tag: "exactly room below: down", fn: "opensUpward", args: [136, 24, 240, 400], expected: false },
+                { tag: "no room below, room above: up", fn: "opensUpward", args: [300, 24, 240, 400], expected: true },
+                { tag: "room nowhere: down", fn: "opensUpward", args: [200, 24, 240, 400], expected: false },
             ];
         }
 
@@ -112,6 +131,39 @@ Item {
             compare(list.textValue, "z");
             list.mdItems.insert(0, { textValue: "w" });
             compare(list.textValue, "x");
+        }
+
+        // A later, higher sibling covering the open list's area takes no
+        // click meant for a row: every row is chosen where it is drawn.
+        function test_rowsAboveEverything() {
+            var list = makeList(4);
+            var cover = createTemporaryObject(coverComponent, root);
+            var dropArea = findChild(list, "dropArea");
+            for (var i = 0; i < 4; ++i) {
+                open(list);
+                clickEntry(list, i);
+                tryCompare(dropArea, "visible", false);
+                compare(list.currentSelect, i);
+            }
+            compare(cover.clicks, 0);
+        }
+
+        // Near the bottom of the window the list opens above its box, and
+        // its rows are chosen there.
+        function test_opensUpwardWithoutRoomBelow() {
+            var list = makeList(4, { y: 350 });
+            var dropArea = findChild(list, "dropArea");
+            open(list);
+            verify(dropArea.upward);
+            compare(dropArea.y, -96);
+            mouseClick(list, 40, -96 + 24 + 12);
+            tryCompare(dropArea, "visible", false);
+            compare(list.currentSelect, 1);
+            // Moved up, it opens downward again.
+            list.y = 10;
+            open(list);
+            verify(!dropArea.upward);
+            compare(dropArea.y, 24);
         }
 
         function test_openHeight_data() {

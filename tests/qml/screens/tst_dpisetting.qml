@@ -23,7 +23,8 @@ Item {
     function findChild(item, name) {
         if (item.objectName === name)
             return item;
-        var kids = item.children || [];
+        // A drop-down's open list lives in a popup: its items hang under contentData.
+        var kids = item.contentData || item.data || item.children || [];
         for (var i = 0; i < kids.length; ++i) {
             var hit = findChild(kids[i], name);
             if (hit)
@@ -272,6 +273,27 @@ Item {
                     verify(left.y + text.height <= 256);
                 }
             }
+        }
+
+        // Eight stages of the widest value of the range: every label shows
+        // its value whole, in one size, without running into its neighbour.
+        function test_labelsFitTheWidestValue() {
+            start({}, { "mouse/minDPI": 200, "mouse/maxDPI": 16000 },
+                  { "mouse/currentDpiCount": 8,
+                    "mouse/dpiValueArray": [16000, 200, 16000, 16000, 1600, 16000, 16000, 16000] });
+            compare(dpi.currentDpiCount, 8);
+            var size = findChild(dpi, "dpiValue1").font.pixelSize;
+            var previousRight = -1;
+            for (var n = 1; n <= 8; ++n) {
+                var text = findChild(dpi, "dpiValue" + n);
+                compare(text.font.pixelSize, size, "size of label " + n);
+                verify(text.contentWidth <= text.width, "label " + n + " is cut: " + text.contentWidth);
+                var left = text.mapToItem(dpi, 0, 0).x;
+                verify(left >= previousRight, "label " + n + " overlaps its neighbour");
+                previousRight = left + text.width;
+            }
+            compare(label(1), "16000");
+            verify(size >= 8, "labels too small to read: " + size);
         }
 
         function test_dragThenSave_data() {

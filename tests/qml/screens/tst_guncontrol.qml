@@ -25,7 +25,8 @@ Item {
         function findChild(item, name) {
             if (item.objectName === name)
                 return item;
-            var kids = item.children || [];
+            // A drop-down's open list lives in a popup: its items hang under contentData.
+            var kids = item.contentData || item.data || item.children || [];
             for (var i = 0; i < kids.length; ++i) {
                 var hit = findChild(kids[i], name);
                 if (hit)
@@ -200,16 +201,18 @@ Item {
             compare(rig.gunSlot(2), "00 07 40");
         }
 
-        // A click on the rate track shows a period but stores nothing.
-        function test_trackClickDoesNotStore() {
+        // A click on the rate track stores the period it shows, as a drag
+        // of the handle does.
+        function test_trackClickStores() {
             start(false);
             var rate = part("rateSlider");
             mouseClick(rate, 60, 12);
             tryVerify(function () { return rate.isDrop; });
             mouseClick(findChild(rate, "slider"), 60, 3);
             tryVerify(function () { return rate.textValue !== "9MS"; });
-            compare(stored(0), ["M416", "L-Click", "9", "0", "5", "0"]);
-            verify(!gun.isSave);
+            tryVerify(function () { return stored(0)[2] !== "9"; });
+            compare(stored(0)[2] + "MS", rate.textValue);
+            verify(gun.isSave);
         }
 
         function test_timesAndEndness() {

@@ -17,7 +17,8 @@ Item {
     function findChild(item, name) {
         if (item.objectName === name)
             return item;
-        var kids = item.children || [];
+        // A drop-down's open list lives in a popup: its items hang under contentData.
+        var kids = item.contentData || item.data || item.children || [];
         for (var i = 0; i < kids.length; ++i) {
             var hit = findChild(kids[i], name);
             if (hit)
@@ -198,6 +199,26 @@ Item {
             root.detectKeyboard(true, 0x05);
             compare(record(7), [0x00, 0xF0, 0x1E, 0x02]);
             verify(!keyList.isSave);
+        }
+
+        // The macro list opens inside the scrolled body, wherever the body
+        // was scrolled to, and its rows are chosen there.
+        function test_macroListOpensInSight() {
+            start({});
+            assign.macroList.addData(["m1", "m2", "m3", "m4", "m5", "m6"], true);
+            root.openKey(3);
+            var list = part("macroList");
+            var body = part("keyAssigmentBody");
+            body.contentY = 0;
+            var dropArea = findChild(list, "dropArea");
+            mouseClick(list, 40, 12);
+            tryCompare(list, "isDrop", true);
+            var top = dropArea.contentItem.mapToItem(body, 0, 0).y;
+            verify(top >= 0, "list top " + top);
+            verify(top + dropArea.height <= body.height, "list bottom " + (top + dropArea.height));
+            mouseClick(list, 40, 24 + 24 * 5 + 12);
+            tryCompare(dropArea, "visible", false);
+            compare(list.currentSelect, 5);
         }
 
         function test_macroSentAtOnce() {

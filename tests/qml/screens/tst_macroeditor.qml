@@ -25,7 +25,8 @@ Item {
         function findChild(item, name) {
             if (item.objectName === name)
                 return item;
-            var kids = item.children || [];
+            // A drop-down's open list lives in a popup: its items hang under contentData.
+            var kids = item.contentData || item.data || item.children || [];
             for (var i = 0; i < kids.length; ++i) {
                 var hit = findChild(kids[i], name);
                 if (hit)
@@ -160,13 +161,28 @@ Item {
             compare(ui_View.loadMacroIni("Macro_2"), ["1,A", "0,300", "2,A", "4"]);
             compare(part("actionList").count, 3);
             compare(part("timesBox").textValue, "4");
+        }
 
-            // A cancelled import makes an empty macro.
-            rig.answerFileDialog("");
+        // An import that brings no macro (the dialog cancelled, or a file
+        // that is not a macro) adds no entry and no file.
+        function test_importOfNothingAddsNothing_data() {
+            return [
+                { tag: "cancelled", file: "", text: "" },
+                { tag: "not a macro", file: "notes.txt", text: "shopping list\n" },
+                { tag: "a settings file without actions", file: "other.ini", text: "[mouse]\nx=1\n" },
+            ];
+        }
+        function test_importOfNothingAddsNothing(data) {
+            start({ names: ["Macro_0"], macros: { "Macro_0": ["1"] } });
+            if (data.file !== "")
+                rig.writeFile(data.file, data.text);
+            var before = storedNames();
+            rig.answerFileDialog(data.file);
             editor.importMacro();
-            compare(names(), ["Macro_0", "Macro_3", "Macro_2", "Macro_1"]);
-            compare(ui_View.loadMacroIni("Macro_3"), ["1"]);
-            compare(storedNames(), ["Macro_0", "Macro_3", "Macro_2", "Macro_1"]);
+            compare(rig.fileDialogCaptions(), ["Open File"]);
+            compare(names(), ["Macro_0"]);
+            compare(storedNames(), before);
+            compare(ui_View.loadMacroIni("Macro_1"), []);
         }
 
         // Renaming: the list, the name file, the key list, every profile

@@ -41,7 +41,8 @@ Item {
         function findChild(item, name) {
             if (item.objectName === name)
                 return item;
-            var kids = item.children || [];
+            // A drop-down's open list lives in a popup: its items hang under contentData.
+            var kids = item.contentData || item.data || item.children || [];
             for (var i = 0; i < kids.length; ++i) {
                 var hit = findChild(kids[i], name);
                 if (hit)
@@ -198,19 +199,27 @@ Item {
             fuzzyCompare(Number(rig.pointerSetting("speed")), 1.0, 1e-9);
         }
 
-        function test_export() {
+        // Export writes the entry the menu was opened on, whichever profile
+        // is in use.
+        function test_export_data() {
+            return [
+                { tag: "another entry", position: 1 },
+                { tag: "the entry in use", position: 2 },
+                { tag: "the standard profile", position: 0 },
+            ];
+        }
+        function test_export(data) {
             start({});
             click("newButton");
             click("newButton");
             chooseInTitleBar(2);
-            mark(2, "mouse/scrollRate", 64);
+            for (var i = 0; i < 3; ++i)
+                mark(profile.numberAt(i), "mouse/scrollRate", 60 + i);
             rig.answerFileDialog("out.pf");
-            // Whatever entry the menu was opened on, the profile in use is
-            // written.
-            mouseClick(entryItem(1), 50, 10, Qt.RightButton);
+            mouseClick(entryItem(data.position), 50, 10, Qt.RightButton);
             click("exportEntry");
             compare(rig.fileDialogCaptions(), ["Save File"]);
-            compare(Number(rig.fileValue("out.pf", "mouse/scrollRate")), 64);
+            compare(Number(rig.fileValue("out.pf", "mouse/scrollRate")), 60 + data.position);
             verify(!findChild(profile, "contextMenu").visible);
         }
 

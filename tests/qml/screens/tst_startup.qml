@@ -27,7 +27,8 @@ Item {
         function findChild(item, name) {
             if (item.objectName === name)
                 return item;
-            var kids = item.children || [];
+            // A drop-down's open list lives in a popup: its items hang under contentData.
+            var kids = item.contentData || item.data || item.children || [];
             for (var i = 0; i < kids.length; ++i) {
                 var hit = findChild(kids[i], name);
                 if (hit)
