@@ -13,6 +13,7 @@ packages=(
     linux-libc-dev x11proto-dev # key capture: input key names, XInput2 headers
     libglib2.0-bin libglib2.0-dev gsettings-desktop-schemas
     librsvg2-bin # rsvg-convert renders the interface images at build time
+    help2man lintian # the manual pages of the package, and Debian's check of it
     desktop-file-utils appstream # validators of the desktop entry and the metainfo
     dpkg-dev file # cpack's .deb: dpkg-shlibdeps computes its dependencies, file finds the programs
     fonts-wqy-microhei # the interface's Chinese texts; without a CJK font they show as boxes

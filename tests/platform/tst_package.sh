@@ -53,6 +53,12 @@ for lib in libc6 libqt6core6 libqt6gui6 libqt6qml6 libhidapi-hidraw0 libudev1; d
     grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib (dpkg-shlibdeps did not run?)"
 done
 
+# Debian's own checker accepts the package: no error and no warning. (An
+# override would be shipped in the package, each with its reason.)
+lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 ||
+    { cat "$tmp/lintian.log" >&2; fail "lintian found errors or warnings"; }
+echo "lintian: no error, no warning"
+
 # The files a user needs, at the places the system looks for them.
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
@@ -67,11 +73,22 @@ for f in $data/setting/apConfig.bin $data/setting/apConfigD.bin $data/setting/pD
     usr/share/metainfo/example.talvern_kessra.q718config.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/q718-config.svg \
     usr/share/icons/hicolor/48x48/apps/q718-config.png \
-    usr/lib/udev/rules.d/70-q718-config.rules; do
+    usr/lib/udev/rules.d/70-q718-config.rules \
+    usr/share/doc/q718-config/copyright usr/share/doc/q718-config/changelog.Debian.gz \
+    usr/share/man/man1/q718-config.1.gz usr/share/man/man1/q718ctl.1.gz; do
     [ -s "$root/$f" ] || fail "$f missing or empty"
 done
 grep -q 'TAG+="uaccess"' "$root/usr/lib/udev/rules.d/70-q718-config.rules" ||
     fail "the udev rules give no access to the user at the seat"
+# The changelog's newest entry is this version; each manual page documents
+# its program's options.
+zcat "$root/usr/share/doc/q718-config/changelog.Debian.gz" | head -n 1 |
+    grep -q "^q718-config ($version-1) " || fail "the changelog does not start with $version-1"
+zcat "$root/usr/share/man/man1/q718ctl.1.gz" | grep -q 'wait' ||
+    fail "the manual page of q718ctl lacks its options"
+zcat "$root/usr/share/man/man1/q718-config.1.gz" | grep -q -- 'demo' ||
+    fail "the manual page of q718-config lacks its options"
+
 # The interface is compiled into the program; its sources are not shipped.
 [ ! -e "$root/$data/qml" ] || fail "QML sources were installed"
 # The script that applies the rules at installation is valid shell.
