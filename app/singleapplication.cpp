@@ -108,6 +108,9 @@ bool SingleApplication::isRunning()
             qDebug() << "Single instance: cannot create the lock file, running anyway";
         return m_running;
     }
+    // Private like every file the program makes: QLockFile creates it with
+    // the umask's permissions, which usually let every user read it.
+    QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
 #ifdef Q_OS_UNIX
     // What is left at the socket's name belongs to an instance of this user

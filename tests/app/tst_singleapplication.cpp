@@ -41,6 +41,11 @@ void TestSingleApplication::firstInstanceRuns()
     QVERIFY(app);
     QVERIFY(!app->isRunning());
     QVERIFY(!app->isRunning()); // asking twice does not change the answer
+    // The lock that makes it the first is private, whatever the umask.
+    const QFileInfo lock(app->serverName() + QStringLiteral(".lock"));
+    QVERIFY(lock.exists());
+    QCOMPARE(lock.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TestSingleApplication::secondInstanceHandsOverAndExits()
@@ -134,6 +139,8 @@ void TestSingleApplication::socketOfSomeoneElseIsNotUsed()
 
 int main(int argc, char *argv[])
 {
+    // The usual umask, which lets everyone read what is created without care.
+    ::umask(022);
     SingleApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.contains(QStringLiteral("--second")))
