@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTextStream>
@@ -51,7 +52,7 @@ struct Modal
     const char *object;
 };
 
-bool shootModel(const QString &programDir, const QString &outDir, const QString &language, bool gun)
+bool shootModel(const QString &programDir, const QString &outDir, const QString &language, bool gun, bool mainOnly)
 {
     ProgramFolder folder(ProgramFolder::settingsData(), programDir + QStringLiteral("/modules"));
     {
@@ -114,6 +115,10 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
             }
         };
         grab(QStringLiteral("main"));
+        if (mainOnly) {
+            window.hid().stopReportListener();
+            return ok;
+        }
 
         // The open lists of the main screen and the help menu, opened by a
         // click as the user opens them: nothing may cover them.
@@ -202,7 +207,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("q718-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(Q718_VERSION));
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    // Internal: the run that writes the main screen at the scale it was
+    // started with (see below).
+    const bool mainOnly = args.size() == 3 && args.at(1) == QLatin1String("--main-only");
+    if (mainOnly)
+        args.removeAt(1);
     if (args.size() != 2 || args.at(1).startsWith(QLatin1Char('-'))) {
         out() << "usage: q718-shots OUTDIR" << Qt::endl;
         return 2;
@@ -214,10 +224,27 @@ int main(int argc, char *argv[])
     }
     const QString programDir = QCoreApplication::applicationDirPath();
     bool ok = true;
+    if (mainOnly)
+        return shootModel(programDir, outDir, QStringLiteral("English"), true, true) ? 0 : 1;
     for (const QString &language :
          {QStringLiteral("ChineseSimplified"), QStringLiteral("English")}) {
         for (bool gun : {true, false})
-            ok = shootModel(programDir, outDir, language, gun) && ok;
+            ok = shootModel(programDir, outDir, language, gun, false) && ok;
+    }
+    // The main screen as a 4K monitor shows it: the scale is read once at
+    // start, so a second run of this tool at scale 2 writes it, into a
+    // folder of its own (same file names, twice the pixels).
+    QProcess scaled;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    scaled.setProcessEnvironment(env);
+    scaled.setProcessChannelMode(QProcess::ForwardedChannels);
+    scaled.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--main-only"), outDir + QStringLiteral("/scale2")});
+    if (!scaled.waitForFinished(120000) || scaled.exitStatus() != QProcess::NormalExit ||
+        scaled.exitCode() != 0) {
+        out() << "the main screen at scale 2 could not be written" << Qt::endl;
+        ok = false;
     }
     return ok ? 0 : 1;
 }

@@ -96,6 +96,13 @@ static void checkImage(const QString &url, const QSize &size)
     QVERIFY2(reader.canRead(), qPrintable(url + QStringLiteral(" is missing")));
     if (size.isValid())
         QCOMPARE(reader.size(), size);
+    // The same drawing at twice the size, for a screen of device pixel
+    // ratio 2 (Qt picks name@2x.png by itself).
+    QString url2x = url;
+    url2x.insert(url2x.size() - 4, QStringLiteral("@2x"));
+    QImageReader reader2x(url2x.mid(3));
+    QVERIFY2(reader2x.canRead(), qPrintable(url2x + QStringLiteral(" is missing")));
+    QCOMPARE(reader2x.size(), reader.size() * 2);
 }
 
 void TestInterface::everyImageExistsWithItsSize()
