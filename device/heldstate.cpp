@@ -60,9 +60,3 @@ void HeldState::forgetAll()
     QMutexLocker lock(&m_mutex);
     m_items.clear();
 }
-
-int HeldState::knownCount() const
-{
-    QMutexLocker lock(&m_mutex);
-    return int(m_items.size());
-}

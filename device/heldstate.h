@@ -49,8 +49,6 @@ public:
     // Forgets every index of one command.
     void forgetCommand(bool family560, uchar code);
     void forgetAll();
-    // How many items are known.
-    int knownCount() const;
 
 private:
     mutable QMutex m_mutex;

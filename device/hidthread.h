@@ -109,7 +109,6 @@ public:
     // selection of the active key matrix or profile (02H) always goes out:
     // it is an action, and gun models change it themselves with their gun
     // keys. A command of the other family makes everything unknown.
-    const HeldState &heldState() const { return m_held; }
     // Makes everything unknown: on connect, when the mouse is gone, on a
     // factory reset and when the model changes.
     void forgetHeld() { m_held.forgetAll(); }
@@ -203,7 +202,7 @@ public Q_SLOTS:
     // A command given a null buffer sends nothing and reports it.
     //   held    the item whose bytes (the block after the code, then the
     //           data) are compared with what the mouse holds, and what else
-    //           sending it makes unknown; see heldState().
+    //           sending it makes unknown; see forgetHeld().
 
     // Family 553: one command per setting.
     // block 00 b1 b2 b3 b4; answer [00 b1 b2 b3 b4] (the device echoes the
