@@ -77,9 +77,16 @@ int main(int argc, char *argv[])
         QStringLiteral("print-udev-rules"),
         QStringLiteral("Print the udev rules that let a desktop user open the mice of the "
                        "device table without root, and exit."));
+    // For developers and for a mouse changed elsewhere: every setting goes
+    // out, also what the mouse is known to hold. Not in --help.
+    QCommandLineOption resendOption(
+        QStringLiteral("resend"),
+        QStringLiteral("Send every setting, also those the mouse is known to hold."));
+    resendOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(demoOption);
     parser.addOption(traceOption);
     parser.addOption(udevOption);
+    parser.addOption(resendOption);
     parser.process(app);
 
     // modules/ beside the program when it can write there, otherwise the
@@ -125,6 +132,7 @@ int main(int argc, char *argv[])
         Widget w;
         if (demoMouse)
             w.hid().setBackend(demoMouse.get());
+        w.hid().setResendAll(parser.isSet(resendOption));
         QObject::connect(&app, &SingleApplication::messageReceived, &w, &Widget::receiveMessage);
 
         std::unique_ptr<DemoConsole> console;

@@ -1,8 +1,10 @@
 // Operations of the settings store, published to the interface through the
-// view: each one forwards to the store.
+// view: each one forwards to the store (a factory reset also makes the
+// device object forget what the mouse holds).
 
 #include "bridge/myqquickview.h"
 
+#include "device/hidthread.h"
 #include "store/settingsstore.h"
 
 #include <QDebug>
@@ -36,6 +38,11 @@ void myQQuickView::saveProfile(int profile)
 
 void myQQuickView::resetProfile(int profile)
 {
+    // Resetting the profile in use is the window's factory reset: after it
+    // everything of the profile goes to the mouse again, whatever the
+    // device object believes the mouse holds.
+    if (hid && profile == currentProfileIndex())
+        hid->forgetHeld();
     store->resetProfile(profile);
 }
 

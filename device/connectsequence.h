@@ -14,9 +14,10 @@ enum class DpiReports
 };
 
 // What runs when detection has found a mouse at entry index of the device
-// table, on the window, the command-line tool and the test rigs alike: the
-// link is marked free, the mouse is told to report its DPI button (followed
-// by the listener or not), and the driver of the model's family reads what
-// the host mirrors of the mouse. What only a window does (its balloon,
-// enabling the view, starting the interface) stays with the window.
+// table, on the window, the command-line tool and the test rigs alike: what
+// the mouse holds is forgotten, the link is marked free, the mouse is told to
+// report its DPI button (followed by the listener or not), and the driver of
+// the model's family reads what the host mirrors of the mouse. What only a
+// window does (its balloon, enabling the view, starting the interface) stays
+// with the window.
 void runConnectSequence(Hid_Thread &hid, int index, DpiReports reports);

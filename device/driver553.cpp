@@ -80,9 +80,16 @@ void Driver553::setLightingColors(uchar type, const Colors &colors)
 {
     Colors table = colors;
     if (!variant55328()) {
-        // Twice in a row, as this family is sent its colour table.
+        // Twice in a row, as this family is sent its colour table. The pair
+        // is one write: when the mouse holds the table neither goes out,
+        // otherwise both do, although it holds the table after the first.
         m_hid.hid553_10H_SetLED8StageColor(type, table.data());
+        if (m_hid.lastCommandSkipped())
+            return;
+        const bool resendAll = m_hid.resendAll();
+        m_hid.setResendAll(true);
         m_hid.hid553_10H_SetLED8StageColor(type, table.data());
+        m_hid.setResendAll(resendAll);
         return;
     }
     // The 55328 variant only takes the 8-zone table when zone 8 is lit;

@@ -176,7 +176,8 @@ void Driver560::writeKeyMatrix(const KeyMatrixBytes &matrix, uchar number)
 
 void Driver560::beforeGunMatrices(const GunMatrices &matrices)
 {
-    // The gun mask lives in image 0, which goes out even when it stays.
+    // The gun mask lives in image 0, which is written even when the mask
+    // stays (and goes out when the mouse does not hold it).
     if (matrices.gunMask >= 0)
         m_images[0][Image::kGunMask] = uchar(matrices.gunMask);
     writeProfileImage(0);

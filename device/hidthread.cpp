@@ -27,6 +27,8 @@ Hid_Thread::~Hid_Thread()
 void Hid_Thread::setModel(const DeviceModel &model)
 {
     m_model = model;
+    // What the mouse holds was known for another model's commands.
+    m_held.forgetAll();
     // A driver of the same family keeps what it mirrors of the device.
     if (m_driver->family() != model.family)
         m_driver = makeDriver(model.family, *this);

@@ -2,6 +2,7 @@
 
 #include "device/deviceentry.h"
 #include "device/devicemodel.h"
+#include "device/heldstate.h"
 
 #include <QFuture>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class Clock;
 class DeviceDriver;
@@ -96,6 +98,28 @@ public:
     // The driver of the model's command family; never null.
     DeviceDriver *driver() const { return m_driver.get(); }
 
+    // ---- What the mouse holds (device/heldstate.h)
+    // A setting command of the model's family whose bytes the mouse already
+    // holds sends nothing: no report, no pause. Everything else goes out as
+    // before. Known are the bytes of the setting commands that went through
+    // on this connection and the answers of the reads (profile images,
+    // keyboard options, current DPI stage); a command that failed, timed
+    // out or met a busy link makes its item unknown, and so does all that
+    // it may have changed besides (noted at the commands below). The
+    // selection of the active key matrix or profile (02H) always goes out:
+    // it is an action, and gun models change it themselves with their gun
+    // keys. A command of the other family makes everything unknown.
+    // Makes everything unknown: on connect, when the mouse is gone, on a
+    // factory reset and when the model changes.
+    void forgetHeld() { m_held.forgetAll(); }
+    // With it set every setting goes out whatever the mouse holds, for a
+    // mouse changed by another program; what goes through is still recorded.
+    void setResendAll(bool on) { m_resendAll = on; }
+    bool resendAll() const { return m_resendAll; }
+    // Whether the last setting command sent nothing because the mouse held
+    // its bytes (for a repeated 560 command: all of its blocks).
+    bool lastCommandSkipped() const { return m_lastSkipped; }
+
     // Packet exchange.
     uchar hidCS(uchar *block);
     HidHandle *openHid(int index);
@@ -176,36 +200,49 @@ public Q_SLOTS:
     //           kLinkWaitAttempts x 8 ms; then nothing is sent and
     //           commandFailed() says so.
     // A command given a null buffer sends nothing and reports it.
+    //   held    the item whose bytes (the block after the code, then the
+    //           data) are compared with what the mouse holds, and what else
+    //           sending it makes unknown; see forgetHeld().
 
     // Family 553: one command per setting.
     // block 00 b1 b2 b3 b4; answer [00 b1 b2 b3 b4] (the device echoes the
     // four bytes; the link check compares them); pause none; busy "cmd Failed
     // 00". No answer reads as zeros.
     void hid553_00H_GetSecrecyCode(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
-    // block 01 rate; set+wait; busy "cmd Failed 01".
+    // block 01 rate; set+wait; busy "cmd Failed 01"; held the rate.
     void hid553_01H_SetReportRate(uchar rate);
-    // block 02 n (matrix counted from 0); set+wait; busy "cmd Failed 02".
+    // block 02 n (matrix counted from 0); set+wait; busy "cmd Failed 02";
+    // held never: always sent.
     void hid553_02H_SetCurrentKeyMatrix(uchar currentKeyMatrix);
-    // block 03 b1 b2 b3 b4; no wait; busy "cmd Failed 03".
+    // block 03 b1 b2 b3 b4; no wait; busy "cmd Failed 03"; held the
+    // keyboard options (83H's answer too).
     void hid553_03H_SetKeyboardoption(uchar byte1, uchar byte2, uchar byte3, uchar byte4);
-    // block 04 00 repeat x y slot (slot 0..2); no wait; busy "cmd Failed 04".
+    // block 04 00 repeat x y slot (slot 0..2); no wait; busy "cmd Failed 04";
+    // held per slot.
     void hid553_04H_SetGunData(uchar byte1, uchar byte2, uchar byte3, uchar byte4);
-    // block 0B stage; set+wait; busy "cmd Failed 0B".
+    // block 0B stage; set+wait; busy "cmd Failed 0B"; held the current stage
+    // (8BH's answer and the DPI button's reports too).
     void hid553_0BH_SetCurrentDPI(uchar stage);
-    // block 0C r g b (src3[0..2]); set+wait; busy "cmd Failed 0C".
+    // block 0C r g b (src3[0..2]); set+wait; busy "cmd Failed 0C"; held the
+    // fixed colour; sent, it makes the colour table (10H) unknown, since the
+    // mouse shows one or the other.
     void hid553_0CH_SetFixLEDColor(uchar *src3);
-    // block 0D effect option1 option2; set+wait; busy "cmd Failed 0D".
+    // block 0D effect option1 option2; set+wait; busy "cmd Failed 0D"; held
+    // the effect.
     void hid553_0DH_SetRGBLedEffect(uchar effect, uchar option1, uchar option2);
     // block 10 type n; data n bytes of src24, n = 4 for type 2, else 24;
-    // set+wait; busy "cmd Failed 10".
+    // set+wait; busy "cmd Failed 10"; held the colour table; sent, it makes
+    // the fixed colour (0CH) unknown.
     void hid553_10H_SetLED8StageColor(uchar type, uchar *src24);
-    // block 11 stages 08; data the 8 DPI codes; set+wait; busy "cmd Failed 11".
+    // block 11 stages 08; data the 8 DPI codes; set+wait; busy "cmd Failed 11";
+    // held the DPI set; a new number of stages makes the current stage
+    // unknown (the mouse may move off a stage no longer in use).
     void hid553_11H_SetDPISet(uchar dpiStage, uchar *src8);
     // block 12 n 40 08 (matrix 1..4); data 64 bytes; set+wait; busy "cmd
-    // Failed 12".
+    // Failed 12"; held per matrix.
     void hid553_12H_SetKeyMatrix(uchar *src64, uchar indexAddOne);
     // block 13 slot 80 (slot 1..12); data 128 bytes; set+wait; busy "cmd
-    // Failed 13".
+    // Failed 13"; held per slot.
     void hid553_13H_SetMacroKey(uchar macroId, uchar *src128);
     // block 83; answer [83 b1 b2 b3 b4]; pause none; busy "cmd Failed 83".
     void hid553_83H_GetKeyboardoption(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
@@ -214,24 +251,30 @@ public Q_SLOTS:
 
     // Family 560: most settings live in 128-byte profile images. The busy
     // messages of 01H, 03H and 0DH name the 553 command of the same role.
-    // block 01 b1 b2; no wait; busy "cmd Failed 03".
+    // block 01 b1 b2; no wait; busy "cmd Failed 03"; held the keyboard
+    // options (81H's answer too).
     void hid560_01H_SetKeyboardoption(uchar byte1, uchar byte2);
-    // block 02 profile; no wait; busy "cmd Failed 02".
+    // block 02 profile; no wait; busy "cmd Failed 02"; held never: always
+    // sent. On models without guns the profile it selects (or 82H answers)
+    // is the one the DPI button's reports change the stage of.
     void hid560_02H_SetCurrentProfile(uchar profile);
     // block 03 p rate for p = 1..4 (p = 1 only on gun models), 128 ms after
-    // each, the link held until the last; busy "cmd Failed 01".
+    // each, the link held until the last; busy "cmd Failed 01"; held per
+    // block: only the blocks whose bytes the mouse lacks go out.
     void hid560_03H_SetReportRate(uchar rate);
     // block 04 p stage for p = 1..4 (p = 1 only on gun models), 128 ms after
-    // each, the link held until the last; busy "cmd Failed 04".
+    // each, the link held until the last; busy "cmd Failed 04"; held per
+    // block, as 03H (84H's answer too).
     void hid560_04H_SetCurrentDPI(uchar stage);
     // block 0C n 80 (image 0..4); data the 128-byte image; set+wait; busy
-    // "cmd Failed 0C".
+    // "cmd Failed 0C"; held per image (8CH's answer too); a new stage mask
+    // in image 1..4 makes the current stage of that profile unknown.
     void hid560_0CH_setProfile(uchar *src128, uchar profileData);
     // block 0D n 80 (matrix 1..4); data 128 bytes: the 64-byte matrix, then
-    // 64 zeros; set+wait; busy "cmd Failed 12".
+    // 64 zeros; set+wait; busy "cmd Failed 12"; held per matrix.
     void hid560_0DH_SetKeyMatrix(uchar *src64, uchar indexAddOne);
     // block 0F slot 80 (slot 1..12); data 128 bytes; set+wait; busy "cmd
-    // Failed 0F".
+    // Failed 0F"; held per slot.
     void hid560_0FH_SetMacroKey(uchar macroId, uchar *src128);
     // block 81; answer [81 b1 b2]; pause none; busy "cmd Failed 81".
     void hid560_81H_GetKeyboardoption(uchar &byte1, uchar &byte2);
@@ -274,10 +317,31 @@ private:
     // after it when there is one), set without wait (the block alone, then
     // 8 ms), and the repeated family-560 blocks [code p value] for p = 1..4
     // (p = 1 only on gun models), 128 ms after each.
-    void sendSetWait(const char *busyMessage, uchar code, std::initializer_list<uchar> params,
-                     const uchar *data = nullptr, int dataLength = 0);
-    void sendSetNoWait(const char *busyMessage, uchar code, std::initializer_list<uchar> params);
+    // The item is what the command sets (none for a command that always
+    // goes out); true when the mouse holds the bytes afterwards: sent and
+    // through, or left out because it held them already.
+    bool sendSetWait(std::optional<HeldItem> item, const char *busyMessage, uchar code,
+                     std::initializer_list<uchar> params, const uchar *data = nullptr,
+                     int dataLength = 0);
+    bool sendSetNoWait(std::optional<HeldItem> item, const char *busyMessage, uchar code,
+                       std::initializer_list<uchar> params);
     void sendRepeated560(const char *busyMessage, uchar code, uchar value);
+    // Whether a setting may be left out: the mouse holds its bytes and
+    // nobody asked for everything.
+    bool mouseHolds(HeldItem item, const QByteArray &bytes) const;
+    // Records how a setting command ended: its bytes when it went through,
+    // unknown otherwise. A command of the other family makes all unknown.
+    void noteSent(HeldItem item, const QByteArray &bytes, bool ok);
+    // Records a read's answer.
+    void noteAnswer(HeldItem item, const QByteArray &bytes);
+    // Whether items of that family are the model's own.
+    bool isModelFamily(bool family560) const;
+    // Records the active key matrix or profile a selection made (or a read
+    // answered); unknown on gun models, whose gun keys change it.
+    void noteSelection(bool family560, uchar selected, bool ok);
+    // The DPI button moved to stage: the current stage of the active
+    // profile (all stages unknown when that profile is not known).
+    void noteReportedStage(uchar stage);
     // False (with a debug message) when a command got no data to send.
     bool hasCommandData(const uchar *src, const char *command);
     // The listener task on a path captured on the GUI thread.
@@ -328,4 +392,7 @@ private:
     int m_deviceLockWaitMs = kDeviceLockWaitMs;
     // The last transfer failed because another program kept the lock.
     bool m_lockTimedOut = false;
+    HeldState m_held;
+    bool m_resendAll = false;
+    bool m_lastSkipped = false;
 };

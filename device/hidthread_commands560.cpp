@@ -1,27 +1,38 @@
 // The commands of chip family 560: most settings live in 128-byte profile
 // images that the host reads, edits and writes back whole.
 // Each command's byte contract (block, data stage, answer, pauses, busy
-// message) is written at its declaration in hidthread.h.
+// message, what the mouse is known to hold) is written at its declaration in
+// hidthread.h.
 
 #include "device/hidthread.h"
+
+#include "device/profileimage560.h"
 
 #include <cstring>
 
 namespace {
 constexpr int kImageSize = 128;
 constexpr int kKeyMatrixSize = 64;
+// The image bytes follow the block's image number and length in the held
+// bytes.
+constexpr int kHeldImageOffset = 2;
+
+HeldItem item(uchar code, uchar index = 0)
+{
+    return HeldItem::of560(code, index);
+}
 } // namespace
 
 void Hid_Thread::hid560_01H_SetKeyboardoption(uchar byte1, uchar byte2)
 {
     // The busy messages of 01H, 03H and 0DH name the family-553 command of
     // the same role; tools that watch the debug channel know them so.
-    sendSetNoWait("cmd Failed 03", 0x01, {byte1, byte2});
+    sendSetNoWait(item(0x01), "cmd Failed 03", 0x01, {byte1, byte2});
 }
 
 void Hid_Thread::hid560_02H_SetCurrentProfile(uchar profile)
 {
-    sendSetNoWait("cmd Failed 02", 0x02, {profile});
+    noteSelection(true, profile, sendSetNoWait(std::nullopt, "cmd Failed 02", 0x02, {profile}));
 }
 
 void Hid_Thread::hid560_03H_SetReportRate(uchar rate)
@@ -38,8 +49,18 @@ void Hid_Thread::hid560_0CH_setProfile(uchar *src128, uchar profileData)
 {
     if (!hasCommandData(src128, "hid560_0CH_setProfile"))
         return;
+    const std::optional<QByteArray> before = m_held.held(item(0x0C, profileData));
     // 0x80 is the length of the data stage.
-    sendSetWait("cmd Failed 0C", 0x0C, {profileData, 0x80}, src128, kImageSize);
+    sendSetWait(item(0x0C, profileData), "cmd Failed 0C", 0x0C, {profileData, 0x80}, src128,
+                kImageSize);
+    // With other stages in use the mouse may leave a stage that is no longer
+    // one of them.
+    const int mask = kHeldImageOffset + ProfileImage560::kStageMask;
+    if (!m_lastSkipped && profileData >= ProfileImage560::kFirstUserImage &&
+        profileData <= ProfileImage560::kLastUserImage &&
+        (!before || before->size() <= mask ||
+         uchar(before->at(mask)) != src128[ProfileImage560::kStageMask]))
+        m_held.forget(item(0x04, profileData));
 }
 
 void Hid_Thread::hid560_0DH_SetKeyMatrix(uchar *src64, uchar indexAddOne)
@@ -50,14 +71,15 @@ void Hid_Thread::hid560_0DH_SetKeyMatrix(uchar *src64, uchar indexAddOne)
     // padded with zeros.
     uchar padded[kImageSize] = {};
     std::memcpy(padded, src64, kKeyMatrixSize);
-    sendSetWait("cmd Failed 12", 0x0D, {indexAddOne, 0x80}, padded, kImageSize);
+    sendSetWait(item(0x0D, indexAddOne), "cmd Failed 12", 0x0D, {indexAddOne, 0x80}, padded,
+                kImageSize);
 }
 
 void Hid_Thread::hid560_0FH_SetMacroKey(uchar macroId, uchar *src128)
 {
     if (!hasCommandData(src128, "hid560_0FH_SetMacroKey"))
         return;
-    sendSetWait("cmd Failed 0F", 0x0F, {macroId, 0x80}, src128, kImageSize);
+    sendSetWait(item(0x0F, macroId), "cmd Failed 0F", 0x0F, {macroId, 0x80}, src128, kImageSize);
 }
 
 bool Hid_Thread::getKeyboardOptions560(uchar &byte1, uchar &byte2)
@@ -69,6 +91,8 @@ bool Hid_Thread::getKeyboardOptions560(uchar &byte1, uchar &byte2)
     const bool answered = hidSendGet(0);
     byte1 = m_answer[2];
     byte2 = m_answer[3];
+    if (answered)
+        noteAnswer(item(0x01), heldBytes({byte1, byte2}));
     return answered;
 }
 
@@ -83,8 +107,10 @@ void Hid_Thread::hid560_82H_GetCurrentProfile(uchar &byte1)
         return;
     fillCommand(0x82, {});
     prefillAnswer({byte1});
-    hidSendGet(0);
+    const bool answered = hidSendGet(0);
     byte1 = m_answer[2];
+    if (answered && isModelFamily(true))
+        noteSelection(true, byte1, true);
 }
 
 void Hid_Thread::hid560_84H_GetCurrentDPI(uchar &byte1, uchar &byte2)
@@ -93,9 +119,11 @@ void Hid_Thread::hid560_84H_GetCurrentDPI(uchar &byte1, uchar &byte2)
         return;
     fillCommand(0x84, {byte1});
     prefillAnswer({byte1, byte2});
-    hidSendGet(0);
+    const bool answered = hidSendGet(0);
     byte1 = m_answer[2];
     byte2 = m_answer[3];
+    if (answered)
+        noteAnswer(item(0x04, byte1), heldBytes({byte1, byte2}));
 }
 
 void Hid_Thread::hid560_8CH_readProfile(uchar *src128, uchar profileNo)
@@ -109,6 +137,8 @@ void Hid_Thread::hid560_8CH_readProfile(uchar *src128, uchar profileNo)
     // The caller's image changes only when the whole image came. A read that
     // breaks off part way must not leave a mix of new and old bytes: the
     // image is edited and written back to the device whole.
-    if (hidSendGet(kImageSize))
+    if (hidSendGet(kImageSize)) {
         std::memcpy(src128, m_data, kImageSize);
+        noteAnswer(item(0x0C, profileNo), heldBytes({profileNo, 0x80}, m_data, kImageSize));
+    }
 }

@@ -9,6 +9,7 @@
 #include "device/scramble.h"
 
 #include <QDebug>
+#include <QList>
 
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,9 @@ void Hid_Thread::hid553_00H_GetSecrecyCode(uchar &byte1, uchar &byte2, uchar &by
 
 bool Hid_Thread::chkDeviceIsEnCode(int index)
 {
+    // Another entry is another mouse, whose memory nothing is known of.
+    if (index != m_currentIndex)
+        m_held.forgetAll();
     m_currentIndex = index;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     const uchar r1 = static_cast<uchar>(std::rand() & 0xff);
@@ -125,41 +129,71 @@ bool Hid_Thread::chkDeviceIsEnCode(int index)
     return a == r1 && b == r2 && c == r3 && d == r4;
 }
 
-void Hid_Thread::sendSetWait(const char *busyMessage, uchar code,
+bool Hid_Thread::sendSetWait(std::optional<HeldItem> item, const char *busyMessage, uchar code,
                              std::initializer_list<uchar> params, const uchar *data, int dataLength)
 {
-    if (!beginCommand(busyMessage))
-        return;
-    fillCommand(code, params);
-    if (dataLength > 0)
-        std::memcpy(m_data, data, static_cast<size_t>(dataLength));
-    hidSend(dataLength, true);
+    const QByteArray bytes = heldBytes(params, data, dataLength);
+    m_lastSkipped = item && mouseHolds(*item, bytes);
+    if (m_lastSkipped)
+        return true;
+    bool ok = false;
+    if (beginCommand(busyMessage)) {
+        fillCommand(code, params);
+        if (dataLength > 0)
+            std::memcpy(m_data, data, static_cast<size_t>(dataLength));
+        ok = hidSend(dataLength, true);
+    }
+    if (item)
+        noteSent(*item, bytes, ok);
+    return ok;
 }
 
-void Hid_Thread::sendSetNoWait(const char *busyMessage, uchar code,
+bool Hid_Thread::sendSetNoWait(std::optional<HeldItem> item, const char *busyMessage, uchar code,
                                std::initializer_list<uchar> params)
 {
-    if (!beginCommand(busyMessage))
-        return;
-    fillCommand(code, params);
-    hidSend(0, false);
-    m_clock->sleepMs(kLinkWaitMs);
+    const QByteArray bytes = heldBytes(params);
+    m_lastSkipped = item && mouseHolds(*item, bytes);
+    if (m_lastSkipped)
+        return true;
+    bool ok = false;
+    if (beginCommand(busyMessage)) {
+        fillCommand(code, params);
+        ok = hidSend(0, false);
+        m_clock->sleepMs(kLinkWaitMs);
+    }
+    if (item)
+        noteSent(*item, bytes, ok);
+    return ok;
 }
 
 void Hid_Thread::sendRepeated560(const char *busyMessage, uchar code, uchar value)
 {
-    if (!beginCommand(busyMessage))
-        return;
+    // Each block sets the value of one profile; only those the mouse lacks
+    // go out, in the same order.
     const int blocks = m_model.gun ? 1 : 4;
+    QList<uchar> due;
     for (int p = 1; p <= blocks; ++p) {
+        if (!mouseHolds(HeldItem::of560(code, uchar(p)), heldBytes({uchar(p), value})))
+            due << uchar(p);
+    }
+    m_lastSkipped = due.isEmpty();
+    if (due.isEmpty())
+        return;
+    if (!beginCommand(busyMessage)) {
+        for (uchar p : due)
+            noteSent(HeldItem::of560(code, p), QByteArray(), false);
+        return;
+    }
+    for (int i = 0; i < due.size(); ++i) {
+        const uchar p = due.at(i);
         // Every transfer gives the token back, and each one lets GUI events
         // run before it sends. Taking it again keeps a command started from
         // such an event off the link until the last block is out; otherwise
         // it would overwrite the command report this loop is about to send.
-        if (p > 1)
+        if (i > 0)
             m_linkFree = false;
-        fillCommand(code, {static_cast<uchar>(p), value});
-        hidSend(0, true);
+        fillCommand(code, {p, value});
+        noteSent(HeldItem::of560(code, p), heldBytes({p, value}), hidSend(0, true));
     }
 }
 

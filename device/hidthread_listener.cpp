@@ -75,6 +75,8 @@ void Hid_Thread::listenerLoop(uint index, const QByteArray &path)
         HidHandle *h = openListenerPath(path);
         if (!h) {
             qDebug("Device removed");
+            // A mouse that comes back may have been changed meanwhile.
+            m_held.forgetAll();
             Q_EMIT deviceRemoved();
             const QString lost = QString::fromLocal8Bit(path);
             QMetaObject::invokeMethod(
@@ -86,6 +88,7 @@ void Hid_Thread::listenerLoop(uint index, const QByteArray &path)
         const int n = m_backend->readTimeout(h, report, kDpiReportLength, kListenerReadTimeoutMs);
         if (n == kDpiReportLength && report[0] == kDpiReport0 && report[1] == kDpiReport1) {
             const int stage = report[3];
+            noteReportedStage(report[3]);
             Q_EMIT dpiStageReported(stage);
         }
         closeListenerHandle();

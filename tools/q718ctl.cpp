@@ -218,8 +218,12 @@ int main(int argc, char *argv[])
         QStringLiteral("The file that loadProfile, saveProfile, loadMacroFile and saveMacroFile "
                        "read or write, in place of the dialog the program shows."),
         QStringLiteral("path"));
-    parser.addOptions(
-        {rootOption, demoOption, traceOption, realTimeOption, fileOption, waitOption});
+    const QCommandLineOption resendOption(
+        QStringLiteral("resend"),
+        QStringLiteral("Send every setting, also those the mouse is known to hold already (for a "
+                       "mouse changed by another program or computer)."));
+    parser.addOptions({rootOption, demoOption, traceOption, realTimeOption, fileOption, waitOption,
+                       resendOption});
     if (!parser.parse(verbAt < 0 ? arguments : arguments.mid(0, verbAt))) {
         err() << "q718ctl: " << parser.errorText() << "\n";
         return 2;
@@ -289,6 +293,7 @@ int main(int argc, char *argv[])
     Hid_Thread hid;
     hid.setBackend(backend);
     hid.setClock(clock);
+    hid.setResendAll(parser.isSet(resendOption));
     myQQuickView view;
     view.setHid(&hid);
     // No dialog ever opens here: nobody could answer it.

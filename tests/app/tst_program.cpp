@@ -56,6 +56,7 @@ private Q_SLOTS:
     void demoConnectsFromAnyWorkingDirectory();
     void qmlDebuggingOnlyInDebugBuilds();
     void withoutDisplayItSaysSo();
+    void resendIsADeveloperOption();
 };
 
 void TestProgram::withoutDisplayItSaysSo()
@@ -157,6 +158,18 @@ void TestProgram::qmlDebuggingOnlyInDebugBuilds()
 #else
     QVERIFY2(first.output.contains("QML debugging is enabled"), first.output.constData());
 #endif
+}
+
+void TestProgram::resendIsADeveloperOption()
+{
+    // Not offered in the help, but taken: the program runs on to its device
+    // check rather than refusing an unknown option.
+    QProcess p;
+    p.start(kProgram, {QStringLiteral("--help")});
+    QVERIFY(p.waitForFinished(10000));
+    QVERIFY(!p.readAllStandardOutput().contains("--resend"));
+    Running resend({QStringLiteral("--resend")});
+    QVERIFY2(resend.waitFor("Device DisConnect"), resend.output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

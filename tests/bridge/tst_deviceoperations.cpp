@@ -71,6 +71,8 @@ private Q_SLOTS:
     void readsBackWhatTheMouseAnswers_data();
     void readsBackWhatTheMouseAnswers();
     void callsFromTheInterface();
+    void factoryResetSendsAgain_data();
+    void factoryResetSendsAgain();
 };
 
 void TestDeviceOperations::sendsTheRightCommand_data()
@@ -368,8 +370,11 @@ void TestDeviceOperations::profileImagesInAndOut()
 
     rig.view->mouseReadProfile(3);
     QCOMPARE(rig.blocks(), QStringList{"8c 03 00 00 00 00 00"});
+    // Changed behind the host's back, which only sending everything makes
+    // up for: otherwise the host knows the mouse holds what it read.
     rig.mouse.setProfileImage(3, QByteArray(128, '\0'));
     rig.clearRecords();
+    rig.hid.setResendAll(true);
     rig.view->mouseSetProfile(3);
     QCOMPARE(rig.blocks(), QStringList{profileWrite(3)});
     QCOMPARE(rig.data(), QList<QByteArray>{image});
@@ -458,6 +463,25 @@ void TestDeviceOperations::callsFromTheInterface()
     // The options as the connect sequence left them: the DPI button reports
     // switched on (bit 0x40 of the fourth byte).
     QCOMPARE(result.toList(), (QVariantList{0, 0, 0, 0x40, 1}));
+}
+
+void TestDeviceOperations::factoryResetSendsAgain_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("profile in use: the rate goes out again") << 0 << 2;
+    QTest::newRow("another profile: the mouse still holds the rate") << 1 << 1;
+}
+
+void TestDeviceOperations::factoryResetSendsAgain()
+{
+    QFETCH(int, offset);
+    QFETCH(int, sent);
+    BridgeRig rig(family553());
+    rig.view->mouseSetReportRate(4);
+    rig.view->resetProfile(rig.view->currentProfileIndex() + offset);
+    rig.view->mouseSetReportRate(4);
+    QCOMPARE(rig.blocks(), QStringList(sent, "01 04 00 00 00 00 00"));
 }
 
 QTEST_MAIN(TestDeviceOperations)

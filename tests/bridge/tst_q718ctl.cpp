@@ -30,6 +30,8 @@ private Q_SLOTS:
     void anotherTalkerHoldsTheMouse_data();
     void anotherTalkerHoldsTheMouse();
     void twoTalkersNeverInterleave();
+    void resendSendsWhatTheMouseHolds_data();
+    void resendSendsWhatTheMouseHolds();
 
 private:
     struct Run
@@ -774,6 +776,29 @@ void TestQ718ctl::twoTalkersNeverInterleave()
     QCOMPARE(outputs, 16);
     // They did meet: one waited for the other.
     QVERIFY2(waited.contains("waiting for the mouse"), qPrintable(waited));
+}
+
+void TestQ718ctl::resendSendsWhatTheMouseHolds_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("what the mouse holds is left out") << QStringList() << 1;
+    QTest::newRow("--resend sends everything") << QStringList{"--resend"} << 2;
+}
+
+void TestQ718ctl::resendSendsWhatTheMouseHolds()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, sent);
+    SettingsDir dir(mouseConfig("553"));
+    const Run detection = run(dir.path(), {}, args);
+    const Run r =
+        run(dir.path(), {"ui_View.mouseSetReportRate [4]", "ui_View.mouseSetReportRate [4]"}, args);
+    QCOMPARE(r.exitCode, 0);
+    QStringList expected;
+    for (int i = 0; i < sent; ++i)
+        expected << command(128 * i, {0x01, 4});
+    QCOMPARE(sentLines(r.trace.mid(detection.trace.size())), expected);
 }
 
 QTEST_MAIN(TestQ718ctl)

@@ -138,7 +138,9 @@ void TestCommands::checkRow(VirtualMouse::Family family)
     QVERIFY(rig.hid.isLinkFree());
 
     // With the link taken for the whole wait: busy message, nothing sent.
+    // From an unknown state again: the mouse holds what the first call sent.
     rig.clearRecords();
+    rig.hid.forgetHeld();
     QVERIFY(rig.hid.waitLinkFree());
     const int blocksBefore = rig.mouse.receivedBlocks().size();
     QTest::ignoreMessage(QtDebugMsg, qPrintable(busy));

@@ -324,7 +324,10 @@ void TestDrivers::readThenWriteSendsWhatWasRead()
     rig.mouse.setFamily(Family::F560);
     rig.mouse.setProfileImage(2, filledImage(2));
     rig.driver().readProfileImage(2);
+    // Changed behind the host's back, which only sending everything makes
+    // up for: otherwise the host knows the mouse holds what it read.
     rig.mouse.setProfileImage(2, QByteArray(128, '\0'));
+    rig.hid.setResendAll(true);
     rig.driver().writeProfileImage(2);
 
     QCOMPARE(rig.driver().family(), family == Family::F560 ? "560" : "553");
