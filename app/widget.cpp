@@ -1,19 +1,28 @@
 #include "app/widget.h"
 
 #include "app/accessdenied.h"
+#include "app/autoprofile.h"
+#include "app/interfacecalls.h"
+#include "app/trayquickactions.h"
 #include "app/uicontroler.h"
 #include "app/userevent.h"
 #include "bridge/myqquickview.h"
+#include "device/clock.h"
 #include "device/connectsequence.h"
 #include "platform/autostart.h"
 #include "platform/devicechangenotifier.h"
+#include "platform/focussource.h"
 #include "store/programfiles.h"
+#include "store/settingsstore.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QQuickItem>
 #include <QSettings>
 #include <QSignalBlocker>
 
@@ -74,6 +83,26 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
     menu->addSeparator();
     menu->addAction(m_quitAction);
     menu->setStyleSheet(QLatin1String(kTrayMenuStyle));
+    // Above those: the profiles, the DPI stages and the automatic profile,
+    // chosen without opening the window.
+    TrayQuickActions::Hooks quick;
+    quick.state = [this] { return callInterface(interfaceRoot(), "trayState").toMap(); };
+    quick.chooseProfile = [this](int number) {
+        QObject *root = interfaceRoot();
+        callInterface(root, "requestProfileChange", {number});
+        // With unsaved edits the window asks first: it must be seen.
+        if (root && root->property("pendingProfileNo").toInt() >= 0)
+            restoreWindow();
+    };
+    quick.chooseStage = [this](int index) {
+        callInterface(interfaceRoot(), "chooseDpiStage", {index});
+    };
+    quick.autoEnabled = [this] { return m_autoProfile && m_autoProfile->isEnabled(); };
+    quick.setAutoEnabled = [this](bool on) {
+        if (m_autoProfile)
+            m_autoProfile->setEnabled(on);
+    };
+    m_quickActions = new TrayQuickActions(menu, autostartAction, quick, this);
     m_trayIcon->setContextMenu(menu);
     m_trayIcon->setToolTip(QStringLiteral("TALVERN KESSRA MOUSE Q718"));
     m_trayIcon->setIcon(QIcon(QStringLiteral("./modules/img/logo.ico")));
@@ -97,12 +126,53 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
     });
     connect(&m_hid, &Hid_Thread::deviceRemoved, this, [this] {
         setViewEnabled(false);
+        if (m_autoProfile)
+            m_autoProfile->setMousePresent(false);
         // The connection is broken even if the device comes back at the same
         // path: the next check must run the whole connect sequence again.
         m_connectedPath.clear();
     });
 
     setDeviceChangeNotifier(DeviceChangeNotifier::create(this));
+
+    if (QObject *root = interfaceRoot())
+        connect(root, SIGNAL(profileChosenByHand(int)), this, SLOT(onProfileChosenByHand(int)));
+    setFocusSource(makeFocusSource(), RealClock::instance());
+}
+
+QObject *Widget::interfaceRoot() const
+{
+    myQQuickView *v = view();
+    return v ? v->rootObject() : nullptr;
+}
+
+void Widget::setFocusSource(std::unique_ptr<FocusSource> source, Clock *clock)
+{
+    delete m_autoProfile;
+    AutoProfile::Hooks hooks =
+        autoProfileHooks([this] { return interfaceRoot(); },
+                         [this] { return m_connected && view() && view()->isEnabled(); });
+    // Each automatic switch says which profile is in use now.
+    hooks.switchTo = [this, switchTo = hooks.switchTo](int number) {
+        switchTo(number);
+        const QVariantList profiles =
+            callInterface(interfaceRoot(), "trayState").toMap().value("profiles").toList();
+        for (const QVariant &p : profiles) {
+            if (p.toMap().value(QStringLiteral("number")).toInt() == number)
+                showBalloon(QStringLiteral("Info"), p.toMap().value("name").toString());
+        }
+    };
+    // The rules live beside the application configuration in use.
+    const QString rules =
+        QFileInfo(view()->settingsStore()->apConfigPath()).dir().filePath("autoProfile.bin");
+    m_autoProfile = new AutoProfile(rules, clock, std::move(source), hooks, this);
+    m_autoProfile->setMousePresent(m_connected);
+}
+
+void Widget::onProfileChosenByHand(int number)
+{
+    if (m_autoProfile)
+        m_autoProfile->chosenByHand(number);
 }
 
 Widget::~Widget()
@@ -133,6 +203,7 @@ void Widget::retranslateTray(const QString &langCode)
         m_autostartAction->setText(texts.at(0));
     if (!texts.value(1).isEmpty())
         m_quitAction->setText(texts.at(1));
+    m_quickActions->setTexts(texts.value(2), texts.value(3), texts.value(4));
 }
 
 void Widget::onDevicesChanged()
@@ -284,12 +355,16 @@ void Widget::connectDevice(int index)
     runConnectSequence(m_hid, index, DpiReports::Follow);
     setViewEnabled(true);
     startUI();
+    if (m_autoProfile)
+        m_autoProfile->setMousePresent(true);
 }
 
 void Widget::disconnectDevice()
 {
     qDebug("Device DisConnect");
     m_connected = false;
+    if (m_autoProfile)
+        m_autoProfile->setMousePresent(false);
     m_connectedPath.clear();
     hide();
 }

@@ -6,8 +6,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
+class AutoProfile;
 class DeviceChangeNotifier;
+class FocusSource;
 class QAction;
+class TrayQuickActions;
 class Ui_Controler;
 class myQQuickView;
 
@@ -38,6 +43,12 @@ public:
     // Replaces the platform's device-change notifier (tests use a fake).
     void setDeviceChangeNotifier(DeviceChangeNotifier *notifier);
 
+    // The profile that follows the focused application; its focus source and
+    // clock are the session's unless a test gives its own.
+    AutoProfile *autoProfile() const { return m_autoProfile; }
+    void setFocusSource(std::unique_ptr<FocusSource> source, Clock *clock);
+    TrayQuickActions *trayQuickActions() const { return m_quickActions; }
+
     // Starts the interface once a device has connected: QML initUI() now
     // (queued), QML run() when the posted UserEvent arrives.
     void startUI();
@@ -59,8 +70,12 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 #endif
 
+private Q_SLOTS:
+    void onProfileChosenByHand(int number);
+
 private:
     void onDevicesChanged();
+    QObject *interfaceRoot() const;
     // Words the tray menu in the language given (its "tray" texts).
     void retranslateTray(const QString &langCode);
     void postRestore();
@@ -80,6 +95,8 @@ private:
     QSystemTrayIcon *m_trayIcon = nullptr;
     QAction *m_quitAction = nullptr;
     QAction *m_autostartAction = nullptr;
+    TrayQuickActions *m_quickActions = nullptr;
+    AutoProfile *m_autoProfile = nullptr;
     DeviceChangeNotifier *m_notifier = nullptr;
     bool m_connected = false;
     // Command path of the device the connect sequence ran for; empty when

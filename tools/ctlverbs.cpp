@@ -21,6 +21,8 @@ const VerbInfo kVerbs[] = {
     {Verb::Light, "light",
      "light EFFECT [--speed PERCENT] [--brightness PERCENT] [--color RRGGBB ...]",
      "set the lighting effect, its speed, brightness and colours"},
+    {Verb::Auto, "auto", "auto on|off|status",
+     "turn the profile that follows the focused application on or off, or show its rules"},
 };
 
 const VerbInfo *infoOf(const QString &word)
@@ -329,6 +331,12 @@ VerbParse parseVerb(const QString &verb, const QStringList &args, const VerbLimi
     case Verb::Light:
         result.error = parseLight(args, limits, r);
         break;
+    case Verb::Auto:
+        if (args.size() != 1 || !QStringList{"on", "off", "status"}.contains(args.first()))
+            result.error = QStringLiteral("auto takes one of on, off or status");
+        else
+            r.autoMode = args.first();
+        break;
     }
     return result;
 }
@@ -398,6 +406,15 @@ QString verbHelp(Verb verb, const VerbLimits &limits)
         text += QStringLiteral("\nExample: q718ctl light breath --speed 50 --color ff0000\n");
         break;
     }
+    case Verb::Auto:
+        text += QStringLiteral(
+            "Turns the automatic profile on or off: while an application named in a rule has\n"
+            "the focus, its profile is used, and the profile chosen by hand returns when none\n"
+            "does. The rules are in modules/setting/autoProfile.bin of the settings in use;\n"
+            "status prints whether it is on, the rules and the profile chosen by hand. A\n"
+            "running program follows the change at once. The mouse is not needed.\n\n"
+            "Example: q718ctl auto on\n");
+        break;
     }
     text += QStringLiteral("\nExit status: 0 done, 1 a write or a command failed or the program "
                            "kept the mouse\nbusy, 2 bad arguments or no mouse connected.\n");

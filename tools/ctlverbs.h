@@ -16,7 +16,8 @@ enum class Verb
     Dpi,
     Rate,
     Profile,
-    Light
+    Light,
+    Auto
 };
 
 // One entry of the lighting screen's effect list.
@@ -66,6 +67,8 @@ struct VerbRequest
     int speedStep = -1;
     int brightnessStep = -1;
     QStringList colours;
+    // auto: "on", "off" or "status".
+    QString autoMode;
 };
 
 struct VerbParse

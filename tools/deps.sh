@@ -9,6 +9,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest qml6-module-qtquick-controls qml6-module-qtquick-templates
     libgl-dev libhidapi-dev libudev-dev libx11-dev libxi-dev
+    libxcb1-dev libxcb-res0-dev # the focused window, for the automatic profile
     xvfb xauth xdotool
     linux-libc-dev x11proto-dev # key capture: input key names, XInput2 headers
     libglib2.0-bin libglib2.0-dev gsettings-desktop-schemas

@@ -22,6 +22,7 @@
 // write or command failed, or another program kept the mouse busy), 2 when
 // no device connected or the arguments are bad.
 
+#include "app/autoprofilerules.h"
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
 #include "device/connectsequence.h"
@@ -165,6 +166,48 @@ QString runCall(QQmlContext *context, const QString &line, const Options &option
 
 } // namespace
 
+// q718ctl auto on|off|status: the rules file of the settings in use.
+int runAutoVerb(const QStringList &args)
+{
+    const VerbParse parsed = parseVerb(QStringLiteral("auto"), args, VerbLimits());
+    if (parsed.request.help) {
+        QTextStream(stdout) << verbHelp(Verb::Auto, VerbLimits());
+        return 0;
+    }
+    if (!parsed.ok()) {
+        err() << "q718ctl auto: " << parsed.error << "\n(q718ctl auto --help says more)\n";
+        return 2;
+    }
+    const QString path =
+        QDir::current().filePath(QStringLiteral("modules/setting/autoProfile.bin"));
+    QSettings file(path, QSettings::IniFormat);
+    AutoProfileConfig config = readAutoProfileConfig(file);
+    const QString mode = parsed.request.autoMode;
+    if (mode != QLatin1String("status")) {
+        config.enabled = mode == QLatin1String("on");
+        writeAutoProfileConfig(file, config);
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            err() << "q718ctl auto: cannot write " << path << "\n";
+            return 1;
+        }
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QTextStream out(stdout);
+    out << "automatic profile: " << (config.enabled ? "on" : "off") << "\n";
+    if (config.manualProfile)
+        out << "chosen by hand: profile " << *config.manualProfile << "\n";
+    for (const AutoProfileRule &rule : std::as_const(config.rules)) {
+        out << "rule: " << rule.app;
+        if (!rule.title.isEmpty())
+            out << " (title " << rule.title << ")";
+        out << " -> profile " << rule.profile << "\n";
+    }
+    if (config.rules.isEmpty())
+        out << "no rules\n";
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     // The view is a widget, so a GUI application is needed even here; with no
@@ -259,6 +302,9 @@ int main(int argc, char *argv[])
         err() << "q718ctl: cannot use " << root << " as the program directory\n";
         return 2;
     }
+    // The automatic profile is a setting of the program, not of the mouse.
+    if (verb == QLatin1String("auto"))
+        return runAutoVerb(verbArguments);
 
     // Only the virtual mouse may run on a virtual clock: a real one is not
     // built to take its reports without the protocol's pauses.

@@ -317,9 +317,11 @@ Item {
         controlUIEnable(true);
     }
 
-    // A profile change asked for by the user (title bar, profile manager):
-    // with unsaved edits it asks whether to save them, drop them or stay.
+    // A profile change asked for by the user (title bar, profile manager,
+    // tray): with unsaved edits it asks whether to save them, drop them or
+    // stay. A change made is announced by profileChosenByHand.
     property int pendingProfileNo: -1
+    signal profileChosenByHand(int number)
 
     function requestProfileChange(tmpProfileNo) {
         var number = Values.toInt(tmpProfileNo, -1);
@@ -327,6 +329,7 @@ Item {
             return;
         if (!anythingPending) {
             changeProfile(number);
+            profileChosenByHand(number);
             return;
         }
         mainFocus();
@@ -347,10 +350,46 @@ Item {
             save();
         if (answer === 1 || answer === 2) {
             changeProfile(number);
+            profileChosenByHand(number);
         } else {
             // Staying: the selector shows the profile in use again.
             upItem.profileBtn.currentSelect = profileMain.positionOf(profileMain.profileNo);
         }
+    }
+
+    // The automatic profile switches only when nothing would be lost and
+    // the user is not in the middle of something: no unsaved edit, no screen
+    // or question open, the window usable.
+    function autoSwitchAllowed() {
+        return mainScreenUp && !anythingPending && !mask.visible && pendingProfileNo < 0;
+    }
+
+    // A switch of the automatic profile: the same change as the title bar's.
+    // Returns whether it was made.
+    function autoChangeProfile(tmpProfileNo) {
+        if (!autoSwitchAllowed())
+            return false;
+        changeProfile(tmpProfileNo);
+        return true;
+    }
+
+    // What the tray menu lists: the profiles {name, number}, the one in use,
+    // the DPI values of its stages in use and the current stage (0-based).
+    function trayState() {
+        var stages = [];
+        for (var i = 0; i < dpiSettingMain.currentDpiCount; ++i)
+            stages.push(Values.toInt(dpiSettingMain.dpiValueArray[i], 0));
+        return { profiles: profileMain.entries(), active: profileMain.profileNo,
+                 stages: stages, stage: dpiSettingMain.currentDPI };
+    }
+
+    // A DPI stage chosen in the tray (0-based): the mouse runs on it at once.
+    function chooseDpiStage(index) {
+        var stage = Values.toInt(index, -1);
+        if (stage < 0 || stage >= dpiSettingMain.currentDpiCount)
+            return;
+        ui_View.mouseSetCurrentDPI(stage + 1);
+        dpiSettingMain.currentDPI = stage;
     }
 
     readonly property bool anythingPending: keyMatrixMain.isSave || dpiSettingMain.isSave || lightControlMain.isSave

@@ -1,3 +1,4 @@
+#include "app/trayquickactions.h"
 #include "app/widget.h"
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
@@ -121,13 +122,17 @@ void TestWidget::trayFollowsTheLanguage()
     f.program.copy(QStringLiteral("i18n"));
     QMenu *menu = f.window.trayIcon()->contextMenu();
     QVERIFY(f.window.view()->setLanguage(QStringLiteral("ChineseSimplified")));
-    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("随桌面启动"));
-    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("退出 (&Q)"));
+    // The fixed entries end the menu, below the quick actions.
+    auto fromEnd = [menu](int i) { return menu->actions().at(menu->actions().size() - i); };
+    QCOMPARE(fromEnd(3)->text(), QStringLiteral("随桌面启动"));
+    QCOMPARE(fromEnd(1)->text(), QStringLiteral("退出 (&Q)"));
+    QCOMPARE(f.window.trayQuickActions()->autoAction()->text(), QStringLiteral("自动切换"));
     // A language without a file changes nothing, on the menu or in the file.
     QVERIFY(!f.window.view()->setLanguage(QStringLiteral("Klingon")));
-    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("退出 (&Q)"));
+    QCOMPARE(fromEnd(1)->text(), QStringLiteral("退出 (&Q)"));
     QVERIFY(f.window.view()->setLanguage(QStringLiteral("English")));
-    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Quit (&Q)"));
+    QCOMPARE(fromEnd(1)->text(), QStringLiteral("Quit (&Q)"));
+    QCOMPARE(f.window.trayQuickActions()->autoAction()->text(), QStringLiteral("Auto switch"));
     QCOMPARE(f.window.view()->getGlobalData(QStringLiteral("common/language")).toString(),
              QStringLiteral("English"));
 }
@@ -146,12 +151,16 @@ void TestWidget::trayIconAndMenu()
     QVERIFY(!tray->icon().isNull());
     QMenu *menu = tray->contextMenu();
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 3);
-    QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Quit (&Q)"));
-    QVERIFY(menu->actions().at(1)->isSeparator());
+    // The quick actions first, then the fixed entries.
+    const QList<QAction *> actions = menu->actions();
+    const qsizetype n = actions.size();
+    QVERIFY(n > 3);
+    QCOMPARE(actions.at(n - 4), f.window.trayQuickActions()->autoAction());
+    QCOMPARE(actions.at(n - 1)->text(), QStringLiteral("Quit (&Q)"));
+    QVERIFY(actions.at(n - 2)->isSeparator());
 
     // "Start with the desktop" writes and removes the autostart entry.
-    QAction *autostart = menu->actions().at(0);
+    QAction *autostart = actions.at(n - 3);
     QCOMPARE(autostart->text(), QStringLiteral("Start with the desktop"));
     QVERIFY(autostart->isCheckable());
     QVERIFY(!autostart->isChecked());

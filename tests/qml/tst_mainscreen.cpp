@@ -27,6 +27,7 @@ private Q_SLOTS:
     void capturedKeysReachOnlyArmedCaptures();
     void helpMenuShowsProgramVersion();
     void languageSwitchesEveryScreen();
+    void trayStateAndStageChoice();
     void helpMenuCloses_data();
     void helpMenuCloses();
     void openListsAreAboveEverything_data();
@@ -468,4 +469,30 @@ void TestMainScreen::helpMenuCloses()
     // It opens again on the next click.
     QTest::mouseClick(view, Qt::LeftButton, {}, askCentre);
     QTRY_VERIFY(menu->property("visible").toBool());
+}
+
+// What the tray menu lists comes from the screens, and a stage chosen there
+// reaches the mouse and the DPI screen at once.
+void TestMainScreen::trayStateAndStageChoice()
+{
+    MainScreenRig rig(BridgeRig::Model{});
+    rig.start();
+    QObject *dpi = rig.screen("dpiSettingMain");
+    const QVariantMap state = rig.call("trayState").toMap();
+    QCOMPARE(state.value("active").toInt(), 0);
+    QCOMPARE(state.value("profiles").toList().size(), 1);
+    QCOMPARE(state.value("profiles").toList().at(0).toMap().value("number").toInt(), 0);
+    const QVariantList stages = state.value("stages").toList();
+    QCOMPARE(stages.size(), dpi->property("currentDpiCount").toInt());
+    QCOMPARE(stages.at(0).toInt(), dpi->property("dpiValueArray").toList().at(0).toInt());
+    QCOMPARE(state.value("stage").toInt(), dpi->property("currentDPI").toInt());
+
+    rig.bridge.clearRecords();
+    rig.call("chooseDpiStage", {0});
+    QCOMPARE(dpi->property("currentDPI").toInt(), 0);
+    QCOMPARE(rig.bridge.blocks(), QStringList{"11 02 01 00 00 00 00"});
+    // A stage the profile does not use is no choice.
+    rig.bridge.clearRecords();
+    rig.call("chooseDpiStage", {stages.size()});
+    QVERIFY(rig.bridge.blocks().isEmpty());
 }

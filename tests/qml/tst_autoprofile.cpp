@@ -1,0 +1,159 @@
+#include "app/autoprofile.h"
+#include "app/interfacecalls.h"
+#include "tests/qml/mainscreenrig.h"
+
+#include <QSettings>
+#include <QtTest>
+
+// The profile that follows the focused application, on the real interface,
+// bridge and virtual mouse, with the virtual clock: the focus comes from a
+// scripted source, as a window manager would report it.
+class TestAutoProfile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void followsTheFocusAndReturns();
+    void waitsWhileTheUserEdits();
+    void choiceByHandIsRemembered();
+};
+
+namespace {
+
+class ScriptedFocus : public FocusSource
+{
+public:
+    bool isWatching() const override { return true; }
+    Coverage coverage() const override { return Coverage::Everything; }
+    void focus(const QString &windowClass)
+    {
+        FocusedWindow w;
+        w.windowClass = windowClass;
+        emit focusChanged(w);
+    }
+};
+
+struct AutoRig
+{
+    explicit AutoRig(bool enabled = true) : main(BridgeRig::Model{})
+    {
+        main.start();
+        // Two profiles beside the standard one, made as the manager's New.
+        QObject *manager = main.screen("profileMain");
+        main.call(manager, "newProfile");
+        main.call(manager, "newProfile");
+        const QVariantList profiles =
+            callInterface(main.root, "trayState").toMap().value("profiles").toList();
+        for (const QVariant &p : profiles)
+            numbers << p.toMap().value(QStringLiteral("number")).toInt();
+        rulesPath = main.bridge.root.filePath(QStringLiteral("modules/setting/autoProfile.bin"));
+        QSettings rules(rulesPath, QSettings::IniFormat);
+        rules.setValue(QStringLiteral("autoProfile/enabled"), enabled ? "true" : "false");
+        rules.beginWriteArray(QStringLiteral("rules"), 1);
+        rules.setArrayIndex(0);
+        rules.setValue(QStringLiteral("app"), QStringLiteral("cs2"));
+        rules.setValue(QStringLiteral("profile"), game());
+        rules.endArray();
+        rules.sync();
+        // The game's profile differs from the others in its report rate, so
+        // that a switch has something to send.
+        main.bridge.view->setCurrentProfile(game());
+        main.bridge.view->setData(QStringLiteral("mouse/reportRate"), 0);
+        main.bridge.view->setCurrentProfile(0);
+        auto source = std::make_unique<ScriptedFocus>();
+        focus = source.get();
+        AutoProfile::Hooks hooks = autoProfileHooks(
+            [this] { return main.root; }, [this] { return main.bridge.view->isEnabled(); });
+        autoProfile =
+            std::make_unique<AutoProfile>(rulesPath, &main.bridge.clock, std::move(source), hooks);
+        QObject::connect(main.root, SIGNAL(profileChosenByHand(int)), autoProfile.get(),
+                         SLOT(chosenByHand(int)));
+        autoProfile->setMousePresent(true);
+        main.bridge.clearRecords();
+    }
+    // The profile the rule names: the last of the list.
+    int game() const { return numbers.last(); }
+    int inUse() { return main.screen("profileMain")->property("profileNo").toInt(); }
+    void wait(int ms)
+    {
+        main.bridge.clock.advance(ms);
+        autoProfile->check();
+    }
+
+    MainScreenRig main;
+    QList<int> numbers;
+    QString rulesPath;
+    ScriptedFocus *focus = nullptr;
+    std::unique_ptr<AutoProfile> autoProfile;
+};
+
+} // namespace
+
+void TestAutoProfile::followsTheFocusAndReturns()
+{
+    AutoRig rig;
+    QCOMPARE(rig.numbers.size(), 3);
+    QCOMPARE(rig.inUse(), 0);
+    rig.focus->focus(QStringLiteral("CS2")); // the glob is case-insensitive
+    rig.wait(999);
+    QCOMPARE(rig.inUse(), 0);
+    QVERIFY(rig.main.bridge.blocks().isEmpty());
+    rig.wait(1);
+    // The same change as the title bar's: screens, stored number and mouse.
+    QCOMPARE(rig.inUse(), rig.game());
+    QCOMPARE(rig.main.configValue("mouse/profileNo").toInt(), rig.game());
+    QVERIFY(!rig.main.bridge.blocks().isEmpty());
+
+    rig.main.bridge.clearRecords();
+    rig.focus->focus(QStringLiteral("xterm"));
+    rig.wait(4999);
+    QCOMPARE(rig.inUse(), rig.game());
+    rig.wait(1);
+    QCOMPARE(rig.inUse(), 0);
+    QCOMPARE(rig.main.configValue("mouse/profileNo").toInt(), 0);
+    QVERIFY(!rig.main.bridge.blocks().isEmpty());
+}
+
+void TestAutoProfile::waitsWhileTheUserEdits()
+{
+    AutoRig rig;
+    QObject *dpi = rig.main.screen("dpiSettingMain");
+    dpi->setProperty("isSave", true);
+    rig.focus->focus(QStringLiteral("cs2"));
+    rig.wait(3000);
+    QCOMPARE(rig.inUse(), 0);
+    QVERIFY(rig.main.bridge.blocks().isEmpty());
+    // Edits saved (or dropped): the switch follows.
+    dpi->setProperty("isSave", false);
+    rig.wait(1000);
+    QCOMPARE(rig.inUse(), rig.game());
+}
+
+void TestAutoProfile::choiceByHandIsRemembered()
+{
+    AutoRig rig;
+    const int chosen = rig.numbers.value(1);
+    QVERIFY(chosen != rig.game() && chosen != 0);
+    rig.main.call("requestProfileChange", {chosen});
+    QCOMPARE(rig.inUse(), chosen);
+    QSettings rules(rig.rulesPath, QSettings::IniFormat);
+    QCOMPARE(rules.value(QStringLiteral("autoProfile/manualProfile")).toInt(), chosen);
+    // The game and back: the profile chosen by hand returns, not the first.
+    rig.focus->focus(QStringLiteral("cs2"));
+    rig.wait(1000);
+    QCOMPARE(rig.inUse(), rig.game());
+    rig.focus->focus(QStringLiteral("xterm"));
+    rig.wait(5000);
+    QCOMPARE(rig.inUse(), chosen);
+    // Turned off, the focus changes nothing.
+    rig.autoProfile->setEnabled(false);
+    rig.focus->focus(QStringLiteral("cs2"));
+    rig.wait(3000);
+    QCOMPARE(rig.inUse(), chosen);
+    QSettings after(rig.rulesPath, QSettings::IniFormat);
+    QCOMPARE(after.value(QStringLiteral("autoProfile/enabled")).toString(),
+             QStringLiteral("false"));
+}
+
+QTEST_MAIN(TestAutoProfile)
+#include "tst_autoprofile.moc"
