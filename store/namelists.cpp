@@ -3,11 +3,17 @@
 #include "store/settingsstore.h"
 
 #include "store/inivalue.h"
+#include "store/storefiles.h"
 
 #include <QDebug>
 #include <QSettings>
 
 namespace {
+
+// The name file holds four lists, each stored by one write of at most
+// kMaxValueBytes. A larger file was not written by the program, and reading
+// it on every call would freeze the window (a 4 MB list took 19 s).
+constexpr qint64 kMaxNameFileBytes = 4 * SettingsStore::kMaxValueBytes + 4096;
 
 // The key of each list type; empty for a type that has none.
 QString nameListKey(const QVariant &type)
@@ -58,7 +64,7 @@ QVariant SettingsStore::updataNameList(const QVariant &type, const QStringList &
 QVariantList SettingsStore::getNameList(const QVariant &type) const
 {
     const QString key = nameListKey(type);
-    if (key.isEmpty())
+    if (key.isEmpty() || !isReadableWithinBound(nameListPath(), kMaxNameFileBytes))
         return {};
     QSettings file(nameListPath(), QSettings::IniFormat);
     return toTextList(file.value(key, 0));
