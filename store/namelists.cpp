@@ -50,6 +50,12 @@ QVariant SettingsStore::updataNameList(const QVariant &type, const QStringList &
         names.append(kNameListSentinel);
 
     QSettings file(nameListPath(), QSettings::IniFormat);
+    // The interface stores its lists again whenever it shows them; the same
+    // list again is no change, and rewriting the file for it would wake
+    // every reader of it for nothing.
+    if (isReadableWithinBound(nameListPath(), kMaxNameFileBytes) &&
+        file.value(key).toStringList() == names && file.contains(key) == !names.isEmpty())
+        return true;
     if (names.isEmpty()) {
         if (mayWriteTo(file.fileName())) {
             file.remove(key);

@@ -1,4 +1,5 @@
 #include "store/settingsstore.h"
+#include "store/storefiles.h"
 #include "storefixture.h"
 
 #include <QRegularExpression>
@@ -86,6 +87,22 @@ private slots:
         QCOMPARE(store.updataNameList(type, {"x", "y"}), QVariant(true));
         QCOMPARE(fx.read(QStringLiteral("setting/name.bin")), before);
         QCOMPARE(store.getNameList(type), QVariantList{});
+    }
+
+    void sameListAgainWritesNothing()
+    {
+        // The interface stores the profile list again each time it shows it.
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.updataNameList(0, {"a", "b"});
+        store.updataNameList(0, {});
+        const QString path = fx.path(QStringLiteral("setting/name.bin"));
+        const QByteArray stamp = fileStamp(path);
+        store.updataNameList(2, {"Standard0"});
+        store.updataNameList(0, {});
+        QCOMPARE(fileStamp(path), stamp);
+        store.updataNameList(2, {"Standard0", "Game1"});
+        QVERIFY(fileStamp(path) != stamp);
     }
 
     void oversizedFileIsNotRead()
