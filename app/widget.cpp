@@ -8,6 +8,7 @@
 #include "platform/autostart.h"
 #include "platform/devicechangenotifier.h"
 #include "store/programfiles.h"
+#include "store/settingsstore.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -103,6 +104,13 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
     });
 
     setDeviceChangeNotifier(DeviceChangeNotifier::create(this));
+
+    // Settings files found damaged at start were restored from their
+    // factory copies: the user must learn that those settings are gone.
+    const QStringList repairs = view()->settingsStore()->repairs();
+    if (!repairs.isEmpty())
+        showBalloon(QStringLiteral("Settings restored"), repairs.join(QLatin1Char('\n')),
+                    QSystemTrayIcon::Warning);
 }
 
 Widget::~Widget()
