@@ -107,10 +107,13 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
 
     // Settings files found damaged at start were restored from their
     // factory copies: the user must learn that those settings are gone.
+    // Shown from the event loop, once the tray icon is up.
     const QStringList repairs = view()->settingsStore()->repairs();
     if (!repairs.isEmpty())
-        showBalloon(QStringLiteral("Settings restored"), repairs.join(QLatin1Char('\n')),
-                    QSystemTrayIcon::Warning);
+        QTimer::singleShot(0, this, [this, repairs] {
+            showBalloon(QStringLiteral("Settings restored"), repairs.join(QLatin1Char('\n')),
+                        QSystemTrayIcon::Warning);
+        });
 }
 
 Widget::~Widget()
