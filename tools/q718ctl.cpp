@@ -106,6 +106,9 @@ int verbPosition(const QStringList &arguments)
 // Longest call line taken. The longest call a script needs is a macro of
 // the most actions a macro file keeps, a few hundred kilobytes.
 constexpr int kMaxCallLine = 1024 * 1024;
+// Most arguments a call may give; extra arguments are dropped by the call,
+// but up to this bound only.
+constexpr int kMaxCallArguments = 64;
 
 // What the tool was given besides the calls.
 struct Options
@@ -134,6 +137,12 @@ QString runCall(QQmlContext *context, const QString &line, const Options &option
         return QStringLiteral("!! arguments are not JSON: ") + parseError.errorString();
     if (!args.isArray())
         return QStringLiteral("!! arguments must be a JSON array");
+    // Each argument takes a place on the script engine's stack, which a list
+    // of hundreds of thousands overruns; no operation takes more than a few.
+    if (args.array().size() > kMaxCallArguments)
+        return QStringLiteral("!! %1 arguments refused: no operation takes more than %2")
+            .arg(args.array().size())
+            .arg(kMaxCallArguments);
     // The interface may reach what the objects inherit; a script may not:
     // hid.start would run the device object as a thread, ui_View.setSource
     // would load any QML.

@@ -651,12 +651,12 @@ void TestQ718ctl::hostileInputIsRefused_data()
         << qint64(0) << 1 << "!! failed: Key 'mouse' in {root}/modules/setting/apConfig.bin refused"
         << QString() << true;
     // Long lines are values, never script source.
-    QTest::newRow("400 KB call line")
+    QTest::newRow("400 KB argument list")
         << QStringList()
-        << QStringList{"ui_View.setDataList [\"mouse/x\", [" + QStringList(200000, "1").join(',') +
-                           "]]",
-                       getType}
-        << QString() << qint64(0) << 1 << "!! failed: Value of mouse/x in" << QString() << true;
+        << QStringList{"ui_View.setData [" + QStringList(200000, "1").join(',') + "]", getType}
+        << QString() << qint64(0) << 1
+        << "!! 200000 arguments refused: no operation takes more than 64\n=> \"560\"" << QString()
+        << true;
     QTest::newRow("line beyond the bound")
         << QStringList() << QStringList{QString(1100000, 'x'), getType} << QString() << qint64(0)
         << 1 << "!! line refused: longer than 1048576 characters, which no call needs\n=> \"560\""
