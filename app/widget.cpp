@@ -135,6 +135,16 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
 
     setDeviceChangeNotifier(DeviceChangeNotifier::create(this));
 
+    // Settings files found damaged at start were restored from their
+    // factory copies: the user must learn that those settings are gone.
+    // Shown from the event loop, once the tray icon is up.
+    const QStringList repairs = view()->settingsStore()->repairs();
+    if (!repairs.isEmpty())
+        QTimer::singleShot(0, this, [this, repairs] {
+            showBalloon(QStringLiteral("Settings restored"), repairs.join(QLatin1Char('\n')),
+                        QSystemTrayIcon::Warning);
+        });
+
     if (QObject *root = interfaceRoot())
         connect(root, SIGNAL(profileChosenByHand(int)), this, SLOT(onProfileChosenByHand(int)));
     setFocusSource(makeFocusSource(), RealClock::instance());

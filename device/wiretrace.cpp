@@ -2,6 +2,8 @@
 
 #include "device/clock.h"
 
+#include <QFileInfo>
+
 WireTrace::WireTrace(Clock *clock) : m_clock(clock)
 {
     m_start = m_clock->nowMs();
@@ -19,8 +21,18 @@ bool WireTrace::attachFile(const QString &fileName)
     QMutexLocker lock(&m_mutex);
     if (m_file.isOpen())
         m_file.close();
+    m_fileError.clear();
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        return false;
     m_file.setFileName(fileName);
     return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+
+QString WireTrace::fileError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fileError;
 }
 
 QString WireTrace::formatLine(qint64 ms, Direction dir, Kind kind, const uchar *data, int length)
@@ -43,9 +55,9 @@ void WireTrace::record(Direction dir, Kind kind, const uchar *data, int length)
     const QString line = formatLine(m_clock->nowMs() - m_start, dir, kind, data, length);
     m_lines.append(line);
     if (m_file.isOpen()) {
-        m_file.write(line.toLatin1());
-        m_file.write("\n");
-        m_file.flush();
+        const QByteArray text = line.toLatin1() + '\n';
+        if ((m_file.write(text) != text.size() || !m_file.flush()) && m_fileError.isEmpty())
+            m_fileError = m_file.errorString();
     }
 }
 

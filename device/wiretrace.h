@@ -40,7 +40,12 @@ public:
     // Restarts the time base and forgets the recorded lines.
     void restart();
     // Appends every later line to the file; false when it cannot be opened.
+    // Only a regular file or a new one is opened: a pipe would wait for a
+    // reader, a device is no place for a record.
     bool attachFile(const QString &fileName);
+    // Why lines did not reach the attached file (a full disk); empty while
+    // every line got there.
+    QString fileError() const;
 
     void record(Direction dir, Kind kind, const uchar *data, int length);
 
@@ -55,4 +60,5 @@ private:
     qint64 m_start = 0;
     QStringList m_lines;
     QFile m_file;
+    QString m_fileError;
 };

@@ -4,6 +4,7 @@
 
 #include "store/filereplace.h"
 #include "store/inivalue.h"
+#include "store/settingslock.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -26,10 +27,13 @@ void SettingsStore::resetApconfig()
     m_apConfig->sync();
     if (!mayWriteTo(target))
         return;
-    if (!replaceFileWithCopy(apConfigFactoryPath(), target)) {
-        reportWriteFailure(
-            QStringLiteral("Configuration reset failed; the configuration is kept as it was"));
-        return;
+    {
+        const SettingsFileLock lock(target);
+        if (!lock.isLocked() || !replaceFileWithCopy(apConfigFactoryPath(), target)) {
+            reportWriteFailure(
+                QStringLiteral("Configuration reset failed; the configuration is kept as it was"));
+            return;
+        }
     }
     m_apConfig.reset();
     m_apConfig = std::make_unique<QSettings>(apConfigPath(), QSettings::IniFormat);

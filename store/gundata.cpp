@@ -2,7 +2,9 @@
 // The gun file ships with the program and is never created here.
 #include "store/settingsstore.h"
 
+#include "store/filereplace.h"
 #include "store/inivalue.h"
+#include "store/storefiles.h"
 
 #include <QDebug>
 #include <QFile>
@@ -96,7 +98,7 @@ void SettingsStore::modifyGundata(const QVariant &modifyType, const QVariantList
 
 QVariantList SettingsStore::getGunData(const QVariant &name) const
 {
-    if (!QFile::exists(gunDataPath()))
+    if (!isReadableWithinBound(gunDataPath(), kMaxSettingsFileBytes))
         return {};
     QSettings file(gunDataPath(), QSettings::IniFormat);
     return toTextList(file.value(kGunGroup + name.toString(), 0));
@@ -104,7 +106,7 @@ QVariantList SettingsStore::getGunData(const QVariant &name) const
 
 QStringList SettingsStore::getGunDataKey() const
 {
-    if (!QFile::exists(gunDataPath()))
+    if (!isReadableWithinBound(gunDataPath(), kMaxSettingsFileBytes))
         return {};
     QSettings file(gunDataPath(), QSettings::IniFormat);
     file.beginGroup(QStringLiteral("gunData"));

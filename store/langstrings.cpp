@@ -2,8 +2,10 @@
 // on every call.
 #include "store/settingsstore.h"
 
+#include "store/filereplace.h"
 #include "store/inivalue.h"
 #include "store/safename.h"
+#include "store/storefiles.h"
 
 #include "store/languagechoice.h"
 
@@ -21,6 +23,8 @@ QStringList SettingsStore::getLangStrings(const QString &typeStr, const QString 
         // refused; the texts stay empty
     } else if (!QFile::exists(langPath(langCode))) {
         qDebug() << "Language file" << langPath(langCode) << "is missing";
+    } else if (!isReadableWithinBound(langPath(langCode), kMaxSettingsFileBytes)) {
+        // refused and said; the texts stay empty
     } else {
         // INI files are read as UTF-8, which the language files are written in.
         QSettings file(langPath(langCode), QSettings::IniFormat);
@@ -61,7 +65,8 @@ QList<SettingsStore::Language> SettingsStore::languages() const
         dir.entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo &file : files) {
         const QString code = file.completeBaseName();
-        if (!isSafeBaseName(code, "Language"))
+        if (!isSafeBaseName(code, "Language") ||
+            !isReadableWithinBound(file.filePath(), kMaxSettingsFileBytes))
             continue;
         QSettings ini(file.filePath(), QSettings::IniFormat);
         const QString name = ini.value(QStringLiteral("language/name")).toString().trimmed();

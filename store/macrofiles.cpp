@@ -5,6 +5,7 @@
 #include "store/filereplace.h"
 #include "store/inivalue.h"
 #include "store/safename.h"
+#include "store/settingslock.h"
 #include "store/storefiles.h"
 
 #include <QDebug>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -42,6 +44,17 @@ int macroTotal(const QSettings &file, const QString &macroName, int maxActions)
     return int(*total);
 }
 
+// Whether a macro of that file exists. A file of no bytes is no macro: it
+// is what a writer killed while making one used to leave, and its name must
+// stay free for a new macro.
+bool macroExists(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return true; // never written through, so never made anew either
+    return info.exists() && !(info.isFile() && info.size() == 0);
+}
+
 } // namespace
 
 QVariant SettingsStore::createMacroIni(const QVariant &name, const QVariant &macroIndex)
@@ -50,7 +63,7 @@ QVariant SettingsStore::createMacroIni(const QVariant &name, const QVariant &mac
     if (!isSafeBaseName(macroName, "Macro"))
         return false;
     const QString path = macroPath(macroName);
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+    if (macroExists(path)) {
         // Creating it anew would hide its actions; the interface takes the
         // false as "no new macro was made".
         qDebug() << "Macro" << macroName << "exists and is left as it is";
@@ -58,12 +71,39 @@ QVariant SettingsStore::createMacroIni(const QVariant &name, const QVariant &mac
     }
     if (!mayWriteTo(path))
         return false;
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("config/index"), macroIndex.toUInt());
-    file.setValue(QStringLiteral("config/total"), 0);
-    file.setValue(QStringLiteral("config/repeat"), 1);
-    file.setValue(QStringLiteral("config/did"), -1);
-    return commit(file);
+    // Made whole beside its place and then renamed into it, so a writer
+    // killed at any moment leaves either no macro or a whole one. The
+    // temporary name is one the start clears away when it is left behind.
+    QDir().mkpath(macroDir());
+    QTemporaryFile whole(path + QStringLiteral(".XXXXXX"));
+    if (!whole.open()) {
+        reportWriteFailure(QStringLiteral("Macro %1 could not be created in %2: %3")
+                               .arg(macroName, macroDir(), whole.errorString()));
+        return false;
+    }
+    whole.close();
+    {
+        QSettings file(whole.fileName(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("config/index"), macroIndex.toUInt());
+        file.setValue(QStringLiteral("config/total"), 0);
+        file.setValue(QStringLiteral("config/repeat"), 1);
+        file.setValue(QStringLiteral("config/did"), -1);
+        if (!commit(file))
+            return false;
+    }
+    // An empty file left by an older writer gives way; a real macro that
+    // appeared meanwhile does not (the rename never replaces a file).
+    const QFileInfo there(path);
+    if (there.exists() && !macroExists(path))
+        QFile::remove(path);
+    if (!QFile::rename(whole.fileName(), path)) {
+        reportWriteFailure(QStringLiteral("Macro %1 could not be created: %2 could not be put in "
+                                          "place (a macro of that name may have appeared)")
+                               .arg(macroName, path));
+        return false;
+    }
+    whole.setAutoRemove(false); // it is the macro now
+    return true;
 }
 
 QVariant SettingsStore::saveMacroIni(const QVariant &name, const QStringList &macros,
@@ -73,7 +113,7 @@ QVariant SettingsStore::saveMacroIni(const QVariant &name, const QStringList &ma
     if (!isSafeBaseName(macroName, "Macro"))
         return false;
     const QString path = macroPath(macroName);
-    if (!QFile::exists(path))
+    if (!macroExists(path))
         return false;
     if (!mayWriteTo(path))
         return false;
@@ -108,7 +148,7 @@ QStringList SettingsStore::loadMacroIni(const QVariant &name) const
     if (!isSafeBaseName(macroName, "Macro"))
         return {};
     const QString path = macroPath(macroName);
-    if (!QFile::exists(path))
+    if (!macroExists(path) || !isReadableWithinBound(path, kMaxSettingsFileBytes))
         return {};
     QSettings file(path, QSettings::IniFormat);
     const int total = macroTotal(file, macroName, kMaxMacroActions);
@@ -141,7 +181,7 @@ QVariant SettingsStore::modifyMacroNameUpdateProfile(const QVariant &oldname,
     const QString to = newname.toString();
     if (!isSafeBaseName(from, "Macro") || !isSafeBaseName(to, "Macro"))
         return false;
-    if (!QFile::exists(macroPath(from)))
+    if (!macroExists(macroPath(from)))
         return false;
     if (!mayWriteTo(macroPath(from)) || !mayWriteTo(macroPath(to)))
         return false;
@@ -216,7 +256,7 @@ bool SettingsStore::loadMacroFile(const QVariant &macroFileName)
     if (chosen.isEmpty())
         return false;
     const QString target = macroPath(name);
-    if (QFile::exists(target)) {
+    if (macroExists(target)) {
         qDebug() << "Macro" << name << "exists; the import leaves it unchanged";
         return true;
     }
@@ -230,7 +270,8 @@ bool SettingsStore::loadMacroFile(const QVariant &macroFileName)
     }
     if (!mayWriteTo(target))
         return false;
-    if (!replaceFileWithCopy(chosen, target)) {
+    const SettingsFileLock lock(target);
+    if (!lock.isLocked() || !replaceFileWithCopy(chosen, target)) {
         reportWriteFailure(QStringLiteral("Import of %1 as macro %2 failed").arg(chosen, name));
         return false;
     }
@@ -255,13 +296,17 @@ void SettingsStore::saveMacroFile(const QVariant &macroFileName)
     if (!isSafeBaseName(name, "Macro"))
         return;
     const QString source = macroPath(name);
-    if (!QFile::exists(source)) {
+    if (!macroExists(source)) {
         qDebug() << "Macro" << name << "has no file; nothing to export";
         return;
     }
     const QString chosen = askFile(FileDialogMode::Save, kMacroFilter);
     if (chosen.isEmpty())
         return;
+    if (!isExportTarget(chosen)) {
+        reportWriteFailure(exportRefusal(QStringLiteral("macro %1").arg(name), chosen));
+        return;
+    }
     if (!replaceFileWithCopy(source, chosen))
         reportWriteFailure(QStringLiteral("Export of macro %1 to %2 failed").arg(name, chosen));
 }

@@ -3,11 +3,17 @@
 #include "store/settingsstore.h"
 
 #include "store/inivalue.h"
+#include "store/storefiles.h"
 
 #include <QDebug>
 #include <QSettings>
 
 namespace {
+
+// The name file holds four lists, each stored by one write of at most
+// kMaxValueBytes. A larger file was not written by the program, and reading
+// it on every call would freeze the window (a 4 MB list took 19 s).
+constexpr qint64 kMaxNameFileBytes = 4 * SettingsStore::kMaxValueBytes + 4096;
 
 // The key of each list type; empty for a type that has none.
 QString nameListKey(const QVariant &type)
@@ -44,6 +50,12 @@ QVariant SettingsStore::updataNameList(const QVariant &type, const QStringList &
         names.append(kNameListSentinel);
 
     QSettings file(nameListPath(), QSettings::IniFormat);
+    // The interface stores its lists again whenever it shows them; the same
+    // list again is no change, and rewriting the file for it would wake
+    // every reader of it for nothing.
+    if (isReadableWithinBound(nameListPath(), kMaxNameFileBytes) &&
+        file.value(key).toStringList() == names && file.contains(key) == !names.isEmpty())
+        return true;
     if (names.isEmpty()) {
         if (mayWriteTo(file.fileName())) {
             file.remove(key);
@@ -58,7 +70,7 @@ QVariant SettingsStore::updataNameList(const QVariant &type, const QStringList &
 QVariantList SettingsStore::getNameList(const QVariant &type) const
 {
     const QString key = nameListKey(type);
-    if (key.isEmpty())
+    if (key.isEmpty() || !isReadableWithinBound(nameListPath(), kMaxNameFileBytes))
         return {};
     QSettings file(nameListPath(), QSettings::IniFormat);
     return toTextList(file.value(key, 0));

@@ -5,9 +5,11 @@
 
 #include "store/filereplace.h"
 #include "store/inivalue.h"
+#include "store/settingslock.h"
 #include "store/storefiles.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -16,6 +18,51 @@ const QString kProfileFilter = QStringLiteral("Profile(*.pf)");
 // Every profile the program writes has this group.
 const QString kProfileGroup = QStringLiteral("mouse");
 } // namespace
+
+bool SettingsStore::isProfileFile(const QString &path)
+{
+    if (!isIniWithGroups(path, {kProfileGroup}, kMaxSettingsFileBytes))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.seek(file.size() - 1) &&
+           file.read(1) == QByteArrayLiteral("\n");
+}
+
+void SettingsStore::repairProfiles()
+{
+    const QString factory = factoryProfilePath();
+    const bool haveFactory = isProfileFile(factory);
+    for (int n = 0; n < kProfileCount; ++n) {
+        const QString path = profilePath(n);
+        const QFileInfo info(path);
+        // A missing profile is written afresh by its first change; a link is
+        // never written through.
+        if (!info.exists() || info.isSymLink() || isProfileFile(path))
+            continue;
+        const QString what =
+            QStringLiteral("Profile file %1 is damaged (empty, cut short or not a profile)")
+                .arg(path);
+        QString said;
+        if (!haveFactory) {
+            said = what + QStringLiteral(", and the default profile %1 is not usable to restore "
+                                         "it from; it is left as it is")
+                              .arg(factory);
+        } else if (hasLinkBelow(m_root + QStringLiteral("/modules"), path)) {
+            said = what + QStringLiteral(", and it is reached through a symbolic link; it is left "
+                                         "as it is");
+        } else {
+            const SettingsFileLock lock(path);
+            if (lock.isLocked() && replaceFileWithCopy(factory, path))
+                said = what + QStringLiteral("; restored from the default profile, so it holds "
+                                             "the settings of a new profile");
+            else
+                said = what + QStringLiteral(", and could not be restored from the default "
+                                             "profile; it is left as it is");
+        }
+        qDebug().noquote() << said;
+        m_repairs << said;
+    }
+}
 
 void SettingsStore::setCurrentProfile(int profile)
 {
@@ -54,10 +101,15 @@ bool SettingsStore::replaceProfileFile(int n, const QString &source)
     old.sync();
     if (!mayWriteTo(target))
         return false;
-    if (!replaceFileWithCopy(source, target)) {
-        reportWriteFailure(
-            QStringLiteral("Profile %1 was not replaced and keeps its settings").arg(n));
-        return false;
+    {
+        // Under the writers' lock: a writer elsewhere that read the old file
+        // must finish before the rename, or its merge would bring it back.
+        const SettingsFileLock lock(target);
+        if (!lock.isLocked() || !replaceFileWithCopy(source, target)) {
+            reportWriteFailure(
+                QStringLiteral("Profile %1 was not replaced and keeps its settings").arg(n));
+            return false;
+        }
     }
     m_profiles[static_cast<size_t>(n)].reset();
     m_profiles[static_cast<size_t>(n)] = std::make_unique<QSettings>(target, QSettings::IniFormat);
@@ -71,6 +123,10 @@ void SettingsStore::saveProfile(int profileNo)
     const QString chosen = askFile(FileDialogMode::Save, kProfileFilter);
     if (chosen.isEmpty())
         return;
+    if (!isExportTarget(chosen)) {
+        reportWriteFailure(exportRefusal(QStringLiteral("profile %1").arg(profileNo), chosen));
+        return;
+    }
     // The export is taken from the file on disk, so it must be up to date.
     profile(profileNo).sync();
     if (!replaceFileWithCopy(profilePath(profileNo), chosen))
@@ -88,7 +144,7 @@ bool SettingsStore::loadProfile(int profileNo)
     // A pipe would hang the program, a device or random bytes would pass for
     // an empty or nonsense profile: only a settings file that holds a profile
     // is taken.
-    if (!isIniWithGroups(chosen, {kProfileGroup}, kMaxSettingsFileBytes)) {
+    if (!isProfileFile(chosen)) {
         reportWriteFailure(QStringLiteral("Import of %1 refused: it is not a profile (a settings "
                                           "file of at most %2 bytes with the group [%3]); "
                                           "profile %4 keeps its settings")

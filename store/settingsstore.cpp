@@ -3,6 +3,7 @@
 #include "store/filereplace.h"
 #include "store/inivalue.h"
 #include "store/programfiles.h"
+#include "store/settingslock.h"
 #include "store/storefiles.h"
 
 #include <QDebug>
@@ -19,14 +20,49 @@ std::unique_ptr<QSettings> openIni(const QString &path)
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
-// A usable configuration holds keys in its common or mouse group.
-bool hasConfigGroups(const QString &path)
+// Keys every entry of the device table has; an entry without one of them
+// was cut off.
+const char *const kDeviceEntryKeys[] = {"type",  "vid",        "pid",   "usagePage",
+                                        "usage", "usagePage2", "usage2"};
+// The most entries the device table is read with.
+constexpr qint64 kMaxDeviceEntries = 256;
+
+// A usable configuration holds keys in its common or mouse group, and every
+// entry of the device table it declares is whole: a file cut off inside a
+// group loses the groups after it and the keys after the cut.
+bool isWholeConfig(const QString &path)
 {
     return isAcceptableIni(path, kMaxSettingsFileBytes, [](const QSettings &ini) {
         const QStringList groups = ini.childGroups();
-        return groups.contains(QStringLiteral("common")) ||
-               groups.contains(QStringLiteral("mouse"));
+        if (!groups.contains(QStringLiteral("common")) && !groups.contains(QStringLiteral("mouse")))
+            return false;
+        const std::optional<qint64> count =
+            toInteger(ini.value(QStringLiteral("common/deviceCount")));
+        for (qint64 n = 0; count && n < qMin(*count, kMaxDeviceEntries); ++n) {
+            for (const char *key : kDeviceEntryKeys) {
+                if (!ini.contains(QString::number(n) + QLatin1Char('/') + QLatin1String(key)))
+                    return false;
+            }
+        }
+        return true;
     });
+}
+
+// A key names one setting: "<group>/<name>", neither part empty. An empty
+// key stores nothing the reader finds, and a removal under a bare group
+// name wipes the whole group (under an empty one, the whole file).
+bool isSettingKey(QString key)
+{
+    // The toolkit reads a backslash as a slash.
+    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList parts = key.split(QLatin1Char('/'));
+    if (parts.size() < 2)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 // What a value takes in the file, roughly: its text or the texts of its items.
@@ -43,29 +79,38 @@ qint64 storedSize(const QVariant &value)
 
 } // namespace
 
-bool SettingsStore::repairAppConfig(const QString &rootDir)
+bool SettingsStore::repairAppConfig(const QString &rootDir, QString *message)
 {
     const QString config = appConfigPath(QDir(rootDir).absolutePath());
     const QString factory =
         QDir(rootDir).absolutePath() + QStringLiteral("/modules/setting/apConfigD.bin");
-    if (hasConfigGroups(config))
+    if (isWholeConfig(config))
         return true;
-    const QString why = QFileInfo::exists(config) ? QStringLiteral("is damaged or empty")
+    const QString why = QFileInfo::exists(config) ? QStringLiteral("is damaged, cut off or empty")
                                                   : QStringLiteral("is missing");
-    if (!hasConfigGroups(factory)) {
-        qDebug().noquote() << "Configuration" << config << why
-                           << "and there is no usable factory copy to restore it from; the "
-                              "program runs without its installation settings";
+    const auto say = [message](const QString &text) {
+        qDebug().noquote() << text;
+        if (message)
+            *message = text;
+    };
+    if (!isWholeConfig(factory)) {
+        say(QStringLiteral("Configuration %1 %2 and there is no usable factory copy to restore it "
+                           "from; the program runs without its installation settings")
+                .arg(config, why));
         return false;
     }
-    if (hasLinkBelow(QDir(rootDir).absolutePath() + QStringLiteral("/modules"), config) ||
-        !replaceFileWithCopy(factory, config)) {
-        qDebug().noquote() << "Configuration" << config << why
-                           << "and could not be restored from the factory copy";
+    bool restored = false;
+    if (!hasLinkBelow(QDir(rootDir).absolutePath() + QStringLiteral("/modules"), config)) {
+        const SettingsFileLock lock(config);
+        restored = lock.isLocked() && replaceFileWithCopy(factory, config);
+    }
+    if (!restored) {
+        say(QStringLiteral("Configuration %1 %2 and could not be restored from the factory copy")
+                .arg(config, why));
         return false;
     }
-    qDebug().noquote() << "Configuration" << config << why << "- restored from the factory copy"
-                       << factory;
+    say(QStringLiteral("Configuration %1 %2 - restored from the factory copy %3")
+            .arg(config, why, factory));
     return true;
 }
 
@@ -81,7 +126,11 @@ SettingsStore::SettingsStore(const QString &rootDir, QObject *parent)
     : QObject(parent), m_root(QDir(rootDir).absolutePath()), m_fileDialog(desktopFileDialog())
 {
     removeStaleTemporaries(m_root);
-    repairAppConfig(m_root);
+    QString configRepair;
+    repairAppConfig(m_root, &configRepair);
+    if (!configRepair.isEmpty())
+        m_repairs << configRepair;
+    repairProfiles();
     m_apConfig = openIni(apConfigPath());
     m_defaultProfile = openIni(factoryProfilePath());
     m_profiles.reserve(kProfileCount);
@@ -194,6 +243,13 @@ bool SettingsStore::staysWithinBound(const QString &path, qint64 addedBytes)
 
 bool SettingsStore::storeValue(QSettings &settings, const QString &key, const QVariant &value)
 {
+    if (!isSettingKey(key)) {
+        reportWriteFailure(QStringLiteral("Key '%1' in %2 refused: a setting is named "
+                                          "<group>/<name>, neither part empty; nothing was stored "
+                                          "or removed")
+                               .arg(key.left(80), settings.fileName()));
+        return false;
+    }
     const QVariant stored = toStorable(value);
     const qint64 size = key.size() + storedSize(stored);
     if (size > kMaxValueBytes) {
@@ -224,6 +280,8 @@ bool SettingsStore::commit(QSettings &settings)
         return false;
     }
     const QByteArray before = fileStamp(path);
+    // The toolkit waits 30 seconds for a lock a killed writer left empty.
+    removeDeadLock(SettingsFileLock::lockPathOf(path));
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;

@@ -67,13 +67,23 @@ public:
     ~SettingsStore() override;
 
     // Makes sure modules/setting/apConfig.bin under rootDir is usable: when it
-    // is missing, not a readable regular file, damaged or without any of its
-    // groups, it is restored from the factory copy beside it, and the debug
-    // channel says so. False when it is still unusable afterwards. Whoever
-    // reads the configuration before a store exists calls this first.
-    static bool repairAppConfig(const QString &rootDir);
+    // is missing, not a readable regular file, damaged, without any of its
+    // groups or cut off inside its device table, it is restored from the
+    // factory copy beside it (under the writers' lock), and the debug channel
+    // and *message say so. False when it is still unusable afterwards.
+    // Whoever reads the configuration before a store exists calls this first.
+    static bool repairAppConfig(const QString &rootDir, QString *message = nullptr);
+    // Whether path holds a profile: a settings file of at most
+    // kMaxSettingsFileBytes that reads without error, has the group [mouse]
+    // and ends with a line break, as every file the store writes does (a
+    // file cut short mostly does not). Imports and the check at start use it.
+    static bool isProfileFile(const QString &path);
     // Removes what killed writers left in the settings folders under rootDir.
     static void removeStaleTemporaries(const QString &rootDir);
+
+    // What the store found damaged and restored (or could not restore) when
+    // it started, one sentence each; the window and q718ctl show them.
+    QStringList repairs() const { return m_repairs; }
 
     QString rootDir() const { return m_root; }
     QString apConfigPath() const;
@@ -171,6 +181,9 @@ signals:
     void writeFailed(const QString &reason);
 
 private:
+    // Restores from the default profile each profile file that exists but
+    // is no profile (empty, cut short, garbage), under the writers' lock.
+    void repairProfiles();
     QSettings &current() const;
     QSettings &profile(int n) const;
     static bool isProfileNumber(int profile);
@@ -213,4 +226,5 @@ private:
     int m_currentProfile = 0;
 
     QStringList m_dpiSwitchTexts;
+    QStringList m_repairs;
 };

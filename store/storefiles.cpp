@@ -1,5 +1,7 @@
 #include "store/storefiles.h"
 
+#include "store/settingslock.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -18,6 +20,34 @@ bool isRegularFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
+}
+
+bool isExportTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return info.exists() && info.isFile(); // a link to nothing would be replaced by a file
+    return !info.exists() || info.isFile();
+}
+
+QString exportRefusal(const QString &what, const QString &path)
+{
+    return QStringLiteral("Export of %1 to %2 refused: it is neither a regular file nor a new "
+                          "file (a pipe, a device, a folder or the like), which the export would "
+                          "replace")
+        .arg(what, path);
+}
+
+bool isReadableWithinBound(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return false;
+    if (info.size() <= maxBytes)
+        return true;
+    qDebug() << "Settings file" << path << "not read: it holds" << info.size()
+             << "bytes, more than the" << maxBytes << "any settings file of the program takes";
+    return false;
 }
 
 bool hasLinkBelow(const QString &base, const QString &path)
@@ -114,6 +144,8 @@ void removeStaleTemporaries(const QStringList &folders, qint64 minAgeSeconds)
                 if (QFile::remove(entry.filePath()))
                     qDebug() << "Removed the stale temporary file" << entry.filePath();
             } else if (lock.match(name).hasMatch()) {
+                if (removeDeadLock(entry.filePath()))
+                    continue;
                 // Taking the lock succeeds only when its owner is gone; giving
                 // it back removes the file.
                 QLockFile stale(entry.filePath());

@@ -144,6 +144,27 @@ QString evaluate(QQuickItem *root, const QString &script)
     return {};
 }
 
+// Calls a function written in the interface's context with values as its
+// arguments: what the command line gave goes in as values, never as script
+// text. Returns an empty text, or why the call failed; its result goes to
+// *result.
+QString callWith(QQuickItem *root, const QString &function, const QJSValueList &values,
+                 QJSValue *result = nullptr)
+{
+    QQmlExpression expression(qmlContext(root), root, function);
+    const QJSValue callable = expression.evaluate().value<QJSValue>();
+    if (expression.hasError())
+        return expression.error().toString();
+    if (!callable.isCallable())
+        return QStringLiteral("the interface could not take the call");
+    const QJSValue returned = callable.call(values);
+    if (returned.isError())
+        return returned.toString();
+    if (result)
+        *result = returned;
+    return {};
+}
+
 // An item of the interface by its objectName, looked for among the items
 // drawn inside parent: the delegates of a Repeater are the items of the
 // Repeater's parent, not its QObject children.
@@ -331,9 +352,11 @@ QString runThroughInterface(myQQuickView &view, const VerbRequest &request,
         // The stage count in its list, each stage's value on its slider,
         // then Save.
         const int count = int(request.dpi.size());
-        failed = evaluate(root, QStringLiteral("dpiSettingMain.dpiSegment.currentSelect = %1;"
-                                               "dpiSettingMain.dpiSegment.valueChange(%1)")
-                                    .arg(count - 1));
+        failed =
+            callWith(root,
+                     QStringLiteral("(function (i) { dpiSettingMain.dpiSegment.currentSelect = "
+                                    "i; dpiSettingMain.dpiSegment.valueChange(i) })"),
+                     {QJSValue(count - 1)});
         QQuickItem *screen = findItem(root, QStringLiteral("dpiSettingMain"));
         for (int k = 0; k < count && failed.isEmpty(); ++k) {
             QQuickItem *stage = findItem(screen, QStringLiteral("dpiStage%1").arg(k + 1));
@@ -345,29 +368,41 @@ QString runThroughInterface(myQQuickView &view, const VerbRequest &request,
     }
     case Verb::Rate:
         // Choosing in the list stores and sends at once.
-        failed = evaluate(root, QStringLiteral("reportRateMain.rateList.currentSelect = %1;"
-                                               "reportRateMain.rateList.valueChange(%1)")
-                                    .arg(request.rateIndex));
+        failed = callWith(root,
+                          QStringLiteral("(function (i) { reportRateMain.rateList.currentSelect = "
+                                         "i; reportRateMain.rateList.valueChange(i) })"),
+                          {QJSValue(request.rateIndex)});
         break;
     case Verb::Profile: {
-        QQmlExpression inUse(qmlContext(root), root,
-                             QStringLiteral("profileMain.numberAt(%1) === profileMain.profileNo")
-                                 .arg(request.profile));
-        if (inUse.evaluate().toBool() && note)
-            *note = QStringLiteral("profile %1 (%2) is already in use; nothing changed")
-                        .arg(request.profile + 1)
-                        .arg(limits.profiles.value(request.profile));
-        failed = evaluate(root, QStringLiteral("upItem.profileBtn.currentSelect = %1;"
-                                               "upItem.profileBtn.valueChange(%1)")
-                                    .arg(request.profile));
+        QJSValue inUse;
+        failed = callWith(root,
+                          QStringLiteral("(function (i) { return profileMain.numberAt(i) === "
+                                         "profileMain.profileNo })"),
+                          {QJSValue(request.profile)}, &inUse);
+        if (!failed.isEmpty())
+            break;
+        if (inUse.toBool()) {
+            // Choosing it again would rewrite the name list and resend the
+            // profile for no change.
+            if (note)
+                *note = QStringLiteral("profile %1 (%2) is already in use; nothing changed")
+                            .arg(request.profile + 1)
+                            .arg(limits.profiles.value(request.profile));
+            break;
+        }
+        failed = callWith(root,
+                          QStringLiteral("(function (i) { upItem.profileBtn.currentSelect = i;"
+                                         " upItem.profileBtn.valueChange(i) })"),
+                          {QJSValue(request.profile)});
         break;
     }
     case Verb::Light: {
         // The effect in its list (which sets the rows and their start
         // values), the rows' steps, the squares' colours, then Save.
-        failed = evaluate(root, QStringLiteral("lightControlMain.lightModel.currentSelect = %1;"
-                                               "lightControlMain.lightModel.valueChange(%1)")
-                                    .arg(request.effect));
+        failed = callWith(root,
+                          QStringLiteral("(function (i) { lightControlMain.lightModel.currentSelect"
+                                         " = i; lightControlMain.lightModel.valueChange(i) })"),
+                          {QJSValue(request.effect)});
         QQuickItem *screen = findItem(root, QStringLiteral("lightControlMain"));
         const auto rest = [screen](const char *row, int step) -> QString {
             QQuickItem *r = findItem(screen, QLatin1String(row));
@@ -382,11 +417,12 @@ QString runThroughInterface(myQQuickView &view, const VerbRequest &request,
             failed = rest("brightness", request.brightnessStep);
         const QList<int> squares = limits.effects.value(request.effect).squares;
         for (int i = 0; i < request.colours.size() && failed.isEmpty(); ++i) {
-            failed = evaluate(root, QStringLiteral("lightControlMain.selectSquare(%1, true);"
-                                                   "lightControlMain.setColour(%1, '%2');"
-                                                   "lightControlMain.isSave = true")
-                                        .arg(squares.value(i))
-                                        .arg(request.colours.at(i)));
+            failed = callWith(root,
+                              QStringLiteral("(function (k, colour) {"
+                                             " lightControlMain.selectSquare(k, true);"
+                                             " lightControlMain.setColour(k, colour);"
+                                             " lightControlMain.isSave = true })"),
+                              {QJSValue(squares.value(i)), QJSValue(request.colours.at(i))});
         }
         if (failed.isEmpty())
             failed = evaluate(root, QStringLiteral("save()"));

@@ -47,7 +47,8 @@ const VerbInfo &infoOf(Verb verb)
 // "800.0", "8e2" or "800dpi").
 bool wholeNumber(const QString &text, int *value)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    // \z, not $: $ also matches before a final line break, so "800\n" would pass.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}\\z"));
     if (!digits.match(text).hasMatch())
         return false;
     *value = text.toInt();
@@ -103,7 +104,7 @@ bool percentStep(QString text, int *step)
 // "RRGGBB" or "#RRGGBB" -> "#rrggbb".
 bool colourText(const QString &text, QString *colour)
 {
-    static const QRegularExpression hex(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
+    static const QRegularExpression hex(QStringLiteral("^#?([0-9A-Fa-f]{6})\\z"));
     const QRegularExpressionMatch m = hex.match(text);
     if (!m.hasMatch())
         return false;

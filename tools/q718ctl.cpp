@@ -42,6 +42,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaMethod>
@@ -103,6 +104,13 @@ int verbPosition(const QStringList &arguments)
     return -1;
 }
 
+// Longest call line taken. The longest call a script needs is a macro of
+// the most actions a macro file keeps, a few hundred kilobytes.
+constexpr int kMaxCallLine = 1024 * 1024;
+// Most arguments a call may give; extra arguments are dropped by the call,
+// but up to this bound only.
+constexpr int kMaxCallArguments = 64;
+
 // What the tool was given besides the calls.
 struct Options
 {
@@ -130,6 +138,12 @@ QString runCall(QQmlContext *context, const QString &line, const Options &option
         return QStringLiteral("!! arguments are not JSON: ") + parseError.errorString();
     if (!args.isArray())
         return QStringLiteral("!! arguments must be a JSON array");
+    // Each argument takes a place on the script engine's stack, which a list
+    // of hundreds of thousands overruns; no operation takes more than a few.
+    if (args.array().size() > kMaxCallArguments)
+        return QStringLiteral("!! %1 arguments refused: no operation takes more than %2")
+            .arg(args.array().size())
+            .arg(kMaxCallArguments);
     // The interface may reach what the objects inherit; a script may not:
     // hid.start would run the device object as a thread, ui_View.setSource
     // would load any QML.
@@ -141,22 +155,29 @@ QString runCall(QQmlContext *context, const QString &line, const Options &option
         return QStringLiteral("!! ") + operation +
                QStringLiteral(" works on a file: give it with --file PATH");
 
-    // The name is checked above and the arguments are re-serialised JSON, so
-    // nothing from the input is evaluated as code.
-    const QString script =
-        QStringLiteral("(function (target, name, args) {"
+    // The arguments go in as a value, the JSON text that JSON.parse turns
+    // into the same values a script literal would give. Pasted into the
+    // source instead, a long line made the script compiler crash.
+    static const QString caller =
+        QStringLiteral("(function (object, name, argsText) {"
+                       "  var target = object === 'hid' ? hid : ui_View;"
                        "  var f = target[name];"
                        "  if (typeof f !== 'function')"
                        "    throw new Error('unknown operation ' + name);"
-                       "  var r = f.apply(target, args);"
+                       "  var r = f.apply(target, JSON.parse(argsText));"
                        "  var text = (r === undefined) ? 'null' : JSON.stringify(r);"
                        "  return text === undefined ? 'null' : text;"
-                       "})(%1, '%2', %3)")
-            .arg(object, operation, QString::fromUtf8(args.toJson(QJsonDocument::Compact)));
-    QQmlExpression expression(context, nullptr, script);
-    const QVariant result = expression.evaluate();
-    if (expression.hasError()) {
-        QString reason = expression.error().description();
+                       "})");
+    QQmlExpression expression(context, nullptr, caller);
+    const QJSValue function = expression.evaluate().value<QJSValue>();
+    if (expression.hasError() || !function.isCallable())
+        return QStringLiteral("!! the call could not be prepared: ") +
+               expression.error().description();
+    const QJSValue result =
+        function.call({QJSValue(object), QJSValue(operation),
+                       QJSValue(QString::fromUtf8(args.toJson(QJsonDocument::Compact)))});
+    if (result.isError()) {
+        QString reason = result.toString();
         if (reason.startsWith(QLatin1String("Error: ")))
             reason.remove(0, 7);
         return QStringLiteral("!! ") + reason;
@@ -277,6 +298,13 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+    if (verbAt >= 0 && verb.isEmpty()) {
+        // An empty word is a mistake of the calling script, not a wish to
+        // type calls on standard input.
+        err() << "q718ctl: the verb is empty; the verbs are "
+              << verbNames().join(QStringLiteral(", ")) << "\n";
+        return 2;
+    }
     if (!verb.isEmpty() && !isVerb(verb)) {
         err() << "q718ctl: unknown verb '" << verb << "'; the verbs are "
               << verbNames().join(QStringLiteral(", ")) << "\n";
@@ -286,7 +314,8 @@ int main(int argc, char *argv[])
     if (parser.isSet(waitOption)) {
         bool ok = false;
         const double seconds = parser.value(waitOption).toDouble(&ok);
-        if (!ok || seconds < 0 || seconds > 3600) {
+        // Written so that "nan", which compares false with everything, fails.
+        if (!ok || !(seconds >= 0 && seconds <= 3600)) {
             err() << "q718ctl: --wait takes a number of seconds from 0 to 3600, not '"
                   << parser.value(waitOption) << "'\n";
             return 2;
@@ -312,7 +341,10 @@ int main(int argc, char *argv[])
     const bool virtualTime = parser.isSet(demoOption) && !parser.isSet(realTimeOption);
     Clock *clock = virtualTime ? static_cast<Clock *>(&virtualClock) : RealClock::instance();
 
-    SettingsStore::repairAppConfig(QDir::currentPath());
+    QString configRepair;
+    SettingsStore::repairAppConfig(QDir::currentPath(), &configRepair);
+    if (!configRepair.isEmpty())
+        err() << "q718ctl: " << configRepair << "\n";
     QSettings config(appConfigPath(QStringLiteral(".")), QSettings::IniFormat);
 
     std::unique_ptr<VirtualMouse> mouse;
@@ -330,11 +362,26 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(traceOption)) {
         trace->restart();
+        const QFileInfo traceFile(parser.value(traceOption));
+        if (traceFile.exists() && !traceFile.isFile()) {
+            // Opening a pipe waits for a reader that may never come.
+            err() << "q718ctl: --trace takes a regular file or a new one; "
+                  << parser.value(traceOption) << " is neither\n";
+            return 2;
+        }
         if (!trace->attachFile(parser.value(traceOption))) {
             err() << "q718ctl: cannot write the trace to " << parser.value(traceOption) << "\n";
             return 1;
         }
     }
+    // A trace that lost lines (a full disk) must not pass for a whole one.
+    const auto traceLost = [trace, &parser, &traceOption] {
+        if (!trace || !parser.isSet(traceOption) || trace->fileError().isEmpty())
+            return false;
+        err() << "q718ctl: the trace in " << parser.value(traceOption)
+              << " is incomplete: " << trace->fileError() << "\n";
+        return true;
+    };
 
     Hid_Thread hid;
     hid.setBackend(backend);
@@ -342,6 +389,9 @@ int main(int argc, char *argv[])
     hid.setResendAll(parser.isSet(resendOption));
     myQQuickView view;
     view.setHid(&hid);
+    for (const QString &repair : view.settingsStore()->repairs())
+        err() << "q718ctl: " << repair << "\n";
+    err().flush();
     // No dialog ever opens here: nobody could answer it.
     Options options;
     options.haveFile = parser.isSet(fileOption);
@@ -457,14 +507,26 @@ int main(int argc, char *argv[])
                   << "\n";
             return 1;
         }
-        return 0;
+        return traceLost() ? 1 : 0;
     }
 
     QTextStream in(stdin);
     QTextStream out(stdout);
     bool anyFailed = false;
     QString line;
-    while (in.readLineInto(&line)) {
+    while (in.readLineInto(&line, kMaxCallLine + 1)) {
+        if (line.size() > kMaxCallLine) {
+            // The rest of the line is read and dropped in pieces of the
+            // same bound, so a line of any length costs no more memory.
+            QString rest;
+            while (in.readLineInto(&rest, kMaxCallLine + 1) && rest.size() > kMaxCallLine) {
+            }
+            out << "!! line refused: longer than " << kMaxCallLine
+                << " characters, which no call needs\n";
+            out.flush();
+            anyFailed = true;
+            continue;
+        }
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -479,5 +541,6 @@ int main(int argc, char *argv[])
     hid.stopReportListener();
     if (busy)
         sayBusy();
-    return anyFailed || busy ? 1 : 0;
+    const bool lost = traceLost();
+    return anyFailed || busy || lost ? 1 : 0;
 }

@@ -18,6 +18,11 @@ QString udevRules(const QList<UsbId> &ids)
                        "# Generated from the device table by q718-config --print-udev-rules.\n");
     QSet<quint32> seen;
     for (const UsbId &e : ids) {
+        // An id of 0 is what an entry whose id does not parse reads as; no
+        // USB device has vendor 0000, and a rule for it would match nothing
+        // the user owns.
+        if (e.vid == 0 || e.pid == 0)
+            continue;
         const quint32 id = (quint32(e.vid) << 16) | e.pid;
         if (seen.contains(id))
             continue;

@@ -114,7 +114,29 @@ private Q_SLOTS:
     void trayFollowsTheLanguage();
     void dpiButtonBalloon_data();
     void dpiButtonBalloon();
+    void restoredProfileIsSaid();
 };
+
+void TestWidget::restoredProfileIsSaid()
+{
+    // A profile file emptied (a full disk, a crash of another program) is
+    // restored from the default profile at start, and the user learns it.
+    ProgramDir program;
+    QVERIFY(QFile::copy(QStringLiteral(Q718_SOURCE_DIR "/modules/setting/pD.bin"),
+                        program.filePath(QStringLiteral("modules/setting/pD.bin"))));
+    QFile emptied(program.filePath(QStringLiteral("modules/setting/p2.bin")));
+    QVERIFY(emptied.open(QIODevice::WriteOnly));
+    emptied.close();
+
+    Widget window;
+    QSignalSpy balloons(&window, &Widget::balloonShown);
+    QTRY_COMPARE(balloons.size(), 1);
+    QCOMPARE(balloons.first().at(0).toString(), QStringLiteral("Settings restored"));
+    QVERIFY2(balloons.first().at(1).toString().contains(QLatin1String("p2.bin is damaged")),
+             qPrintable(balloons.first().at(1).toString()));
+    QCOMPARE(emptied.size(),
+             QFileInfo(QStringLiteral(Q718_SOURCE_DIR "/modules/setting/pD.bin")).size());
+}
 
 void TestWidget::trayFollowsTheLanguage()
 {

@@ -100,6 +100,8 @@ void TestCtlVerbs::parse_data()
     refused("dpi with a unit", "dpi", {"800dpi"}, "'800dpi' is not a whole number");
     refused("dpi with a sign", "dpi", {"+800"}, "'+800' is not a whole number");
     refused("dpi negative", "dpi", {"-800"}, "unknown option -800");
+    // A pattern's $ also matches before a final line break.
+    refused("dpi with a line break", "dpi", {"800\n"}, "'800\n' is not a whole number");
 
     ok("rate", "rate", {"500"}, "rate index 2");
     ok("rate 125", "rate", {"125"}, "rate index 0");
@@ -137,6 +139,10 @@ void TestCtlVerbs::parse_data()
             {"breath-loop", "--color", "ff0000", "00ff00", "0000ff"},
             "3 colours given; breath-loop takes at most 2");
     refused("light bad colour", "light", {"static", "--color", "ff00"}, "'ff00' is not a colour");
+    refused("light colour with a line break", "light", {"static", "--color", "ff0000\n"},
+            "'ff0000\n' is not a colour");
+    refused("light step with a line break", "light", {"breath", "--speed", "50\n"},
+            "--speed 50\n: give 0, 25");
     refused("light unknown option", "light", {"static", "--fast"}, "unknown option --fast");
 }
 

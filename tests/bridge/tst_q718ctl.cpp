@@ -8,6 +8,10 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 // q718ctl end to end on the virtual mouse: what it prints for each call and
 // verb, its exit status, what went to the mouse (bytes and timing) as the
 // wire trace shows it and what was stored; and how it shares the mouse with
@@ -26,6 +30,8 @@ private Q_SLOTS:
     void verbs();
     void badArgumentsChangeNothing_data();
     void badArgumentsChangeNothing();
+    void hostileInputIsRefused_data();
+    void hostileInputIsRefused();
     void helpNamesThisInstallation();
     void anotherTalkerHoldsTheMouse_data();
     void anotherTalkerHoldsTheMouse();
@@ -41,8 +47,10 @@ private:
         QString err;
         QStringList trace;
     };
+    // fileSizeLimit: the largest file q718ctl may write, in bytes (a full
+    // disk, as it looks to the writer); 0 for none.
     static Run run(const QString &root, const QStringList &script,
-                   const QStringList &extraArgs = {});
+                   const QStringList &extraArgs = {}, qint64 fileSizeLimit = 0);
 
     // The lock files of every q718ctl started here, and the desktop
     // settings the profile verb applies, stay in folders of the test's own.
@@ -137,7 +145,8 @@ public:
             QSettings(settingPath(parts.at(0)), QSettings::IniFormat).value(parts.at(1));
         return v.typeId() == QMetaType::QStringList ? v.toStringList().join(", ") : v.toString();
     }
-    // A fingerprint of every settings file, to tell that nothing was written.
+    // A fingerprint of every settings file, to tell that nothing was written
+    // (not even the same bytes again: a write makes a new file).
     QByteArray fingerprint() const
     {
         QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -151,6 +160,10 @@ public:
             file.open(QIODevice::ReadOnly);
             hash.addData(f.toUtf8());
             hash.addData(file.readAll());
+            struct stat st;
+            if (::stat(QFile::encodeName(f).constData(), &st) == 0)
+                hash.addData(QByteArray::number(qulonglong(st.st_ino)) + ':' +
+                             QByteArray::number(qint64(st.st_mtim.tv_nsec)));
         }
         return hash.result();
     }
@@ -203,10 +216,19 @@ void TestQ718ctl::initTestCase()
 }
 
 TestQ718ctl::Run TestQ718ctl::run(const QString &root, const QStringList &script,
-                                  const QStringList &extraArgs)
+                                  const QStringList &extraArgs, qint64 fileSizeLimit)
 {
     const QString traceFile = root + "/trace.txt";
     QProcess process;
+    if (fileSizeLimit > 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            // A write past the limit then fails with EFBIG instead of
+            // ending the process.
+            ::signal(SIGXFSZ, SIG_IGN);
+        });
+    }
     process.start(Q718CTL, QStringList{"--root", root, "--demo", "--trace", traceFile} + extraArgs);
     process.write((script.join('\n') + '\n').toUtf8());
     process.closeWriteChannel();
@@ -605,6 +627,100 @@ void TestQ718ctl::badArgumentsChangeNothing()
     QVERIFY(r.out.isEmpty());
     QVERIFY(sentLines(r.trace).isEmpty());
     QCOMPARE(dir.fingerprint(), before);
+}
+
+void TestQ718ctl::hostileInputIsRefused_data()
+{
+    QTest::addColumn<QStringList>("args"); // {root}: the program folder; {fifo}: a pipe in it
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("emptied"); // a settings file made empty first
+    QTest::addColumn<qint64>("fileSizeLimit");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outHas");
+    QTest::addColumn<QString>("stderrHas");
+    QTest::addColumn<bool>("changesNothing");
+
+    const QString getType = "ui_View.getGlobalData [\"mouse/icType\"]";
+    // A key that names no setting would empty a file or remove a group.
+    QTest::newRow("empty key, null")
+        << QStringList() << QStringList{"ui_View.setData [\"\", null]"} << QString() << qint64(0)
+        << 1
+        << "!! failed: Key '' in {root}/modules/setting/p1.bin refused: a setting is named "
+           "<group>/<name>"
+        << QString() << true;
+    QTest::newRow("bare group, null")
+        << QStringList() << QStringList{"ui_View.setGlobalData [\"mouse\", null]"} << QString()
+        << qint64(0) << 1 << "!! failed: Key 'mouse' in {root}/modules/setting/apConfig.bin refused"
+        << QString() << true;
+    // Long lines are values, never script source.
+    QTest::newRow("400 KB argument list")
+        << QStringList()
+        << QStringList{"ui_View.setData [" + QStringList(200000, "1").join(',') + "]", getType}
+        << QString() << qint64(0) << 1
+        << "!! 200000 arguments refused: no operation takes more than 64\n=> \"560\"" << QString()
+        << true;
+    QTest::newRow("line beyond the bound")
+        << QStringList() << QStringList{QString(1100000, 'x'), getType} << QString() << qint64(0)
+        << 1 << "!! line refused: longer than 1048576 characters, which no call needs\n=> \"560\""
+        << QString() << true;
+    QTest::newRow("empty verb") << QStringList{""} << QStringList{getType} << QString() << qint64(0)
+                                << 2 << QString() << "q718ctl: the verb is empty" << true;
+    QTest::newRow("wait nan") << QStringList{"--wait", "nan", "status"} << QStringList()
+                              << QString() << qint64(0) << 2 << QString()
+                              << "--wait takes a number of seconds from 0 to 3600, not 'nan'"
+                              << true;
+    QTest::newRow("dpi with a line break")
+        << QStringList{"dpi", "800\n"} << QStringList() << QString() << qint64(0) << 2 << QString()
+        << "is not a whole number" << true;
+    QTest::newRow("trace to a pipe")
+        << QStringList{"--trace", "{fifo}", "status"} << QStringList() << QString() << qint64(0)
+        << 2 << QString() << "--trace takes a regular file or a new one" << true;
+    QTest::newRow("trace to a full disk")
+        << QStringList{"status"} << QStringList() << QString() << qint64(2048) << 1
+        << "report rate: 1000 Hz"
+        << "q718ctl: the trace in {root}/trace.txt is incomplete" << true;
+    // Choosing the profile in use again changes nothing, not even by
+    // writing the same again.
+    QTest::newRow("profile in use")
+        << QStringList{"profile", "1"} << QStringList() << QString() << qint64(0) << 0 << QString()
+        << "profile 1 (Standard) is already in use; nothing changed" << true;
+    // A damaged profile is restored, and said.
+    QTest::newRow("empty profile") << QStringList{"status"} << QStringList() << "p1.bin"
+                                   << qint64(0) << 0 << "dpi stages: 400 800 1600 3200 6400"
+                                   << "q718ctl: Profile file {root}/modules/setting/p1.bin is "
+                                      "damaged (empty, cut short or not a profile); restored "
+                                      "from the default profile"
+                                   << false;
+}
+
+void TestQ718ctl::hostileInputIsRefused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, script);
+    QFETCH(QString, emptied);
+    QFETCH(qint64, fileSizeLimit);
+    QFETCH(QString, outHas);
+    QFETCH(QString, stderrHas);
+    QFETCH(bool, changesNothing);
+
+    SettingsFolder dir(model(true, true));
+    if (!emptied.isEmpty()) {
+        QFile f(dir.settingPath(emptied));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    const QString fifo = dir.path() + "/fifo";
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    args.replaceInStrings("{fifo}", fifo);
+    outHas.replace("{root}", dir.path());
+    stderrHas.replace("{root}", dir.path());
+    const QByteArray before = dir.fingerprint();
+
+    const Run r = run(dir.path(), script, args, fileSizeLimit);
+    QTEST(r.exitCode, "exitCode");
+    QVERIFY2(r.out.join('\n').contains(outHas), qPrintable(r.out.join('\n').left(2000)));
+    QVERIFY2(r.err.contains(stderrHas), qPrintable(r.err.left(2000)));
+    if (changesNothing)
+        QCOMPARE(dir.fingerprint(), before);
 }
 
 void TestQ718ctl::helpNamesThisInstallation()

@@ -5,12 +5,15 @@
 // imports the file as a new macro and loads that, and removes macro m.
 //
 // Holds: no crash; loading writes nothing and gives at most kMaxMacroActions
-// actions and the repeat count; what is saved loads back the same; a refused
+// actions and the repeat count (nothing for an empty file, which is no
+// macro); what is saved loads back the same; a refused
 // import leaves every file as it was, an accepted one makes a private exact
 // copy of the file and touches nothing else; nothing is ever written outside
 // modules/.
 
 #include "storefuzz.h"
+
+#include "store/filereplace.h"
 
 #include <QFile>
 
@@ -30,30 +33,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         auto store = storeOn(folder, folder.importFile(QStringLiteral("in.mc")));
         const QStringList loaded = store->loadMacroIni(QStringLiteral("m"));
-        FUZZ_CHECK(!loaded.isEmpty() && loaded.size() <= SettingsStore::kMaxMacroActions + 1,
+        // An empty file is no macro, and one far larger than a macro is not
+        // read: both load as nothing and take no save.
+        const bool present = !bytes.isEmpty();
+        const bool readable = present && bytes.size() <= kMaxSettingsFileBytes;
+        FUZZ_CHECK(readable
+                       ? !loaded.isEmpty() && loaded.size() <= SettingsStore::kMaxMacroActions + 1
+                       : loaded.isEmpty(),
                    QStringLiteral("%1 texts loaded").arg(loaded.size()));
         Snapshot now = folder.snapshot();
         FUZZ_CHECK(now == start, QStringLiteral("loading a macro wrote ") +
                                      snapshotDifferences(start, now).join(", "));
 
         // What is saved loads back the same.
-        const QStringList actions = loaded.mid(0, loaded.size() - 1);
-        const QString repeat = loaded.last();
-        const bool saved =
-            store->saveMacroIni(QStringLiteral("m"), actions, QVariant(repeat)).toBool();
-        FUZZ_CHECK(saved, QStringLiteral("%1 loaded actions not saved").arg(actions.size()));
-        const QStringList again = store->loadMacroIni(QStringLiteral("m"));
-        FUZZ_CHECK(again == loaded, QStringLiteral("saved %1 texts, loaded %2 back, first "
-                                                   "difference at %3")
-                                        .arg(loaded.size())
-                                        .arg(again.size())
-                                        .arg([&] {
-                                            int i = 0;
-                                            while (i < qMin(loaded.size(), again.size()) &&
-                                                   loaded.at(i) == again.at(i))
-                                                ++i;
-                                            return i;
-                                        }()));
+        if (readable) {
+            const QStringList actions = loaded.mid(0, loaded.size() - 1);
+            const QString repeat = loaded.last();
+            const bool saved =
+                store->saveMacroIni(QStringLiteral("m"), actions, QVariant(repeat)).toBool();
+            FUZZ_CHECK(saved, QStringLiteral("%1 loaded actions not saved").arg(actions.size()));
+            const QStringList again = store->loadMacroIni(QStringLiteral("m"));
+            FUZZ_CHECK(again == loaded, QStringLiteral("saved %1 texts, loaded %2 back, first "
+                                                       "difference at %3")
+                                            .arg(loaded.size())
+                                            .arg(again.size())
+                                            .arg([&] {
+                                                int i = 0;
+                                                while (i < qMin(loaded.size(), again.size()) &&
+                                                       loaded.at(i) == again.at(i))
+                                                    ++i;
+                                                return i;
+                                            }()));
+        } else if (!present) {
+            FUZZ_CHECK(!store->saveMacroIni(QStringLiteral("m"), {}, 1).toBool() &&
+                           folder.snapshot() == start,
+                       QStringLiteral("a macro that is not there was saved"));
+        }
         const Snapshot afterSave = folder.snapshot();
         checkWritesOnly(start, afterSave, {kMacro}, QStringLiteral("saving the macro"));
 

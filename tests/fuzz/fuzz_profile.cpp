@@ -6,7 +6,9 @@
 // buttons are bound to (creates such a macro, renames it, removes the
 // bindings), imports the file, copies profile 0 and resets it.
 //
-// Holds: no crash; reading writes nothing; a macro name taken from the file
+// Holds: no crash; at start profile 0 is kept when it is a profile and
+// restored from the factory profile (and said) when it is not; reading
+// writes nothing; a macro name taken from the file
 // leads to no file but modules/macro/<name>.bin; a refused import leaves
 // every file as it was, an accepted one makes p2.bin an exact private copy of
 // the file and touches nothing else; a copy and a reset give exact copies;
@@ -88,10 +90,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Snapshot start = folder.snapshot();
     {
         auto store = storeOn(folder, folder.importFile(QStringLiteral("in.pf")));
+        // At start profile 0 is left as it was, or, when it is no profile,
+        // restored from the factory profile, and said.
+        const Snapshot started = folder.snapshot();
+        checkWritesOnly(start, started, {kProfile0}, QStringLiteral("the start"));
+        const bool restored = !(started == start);
+        FUZZ_CHECK(
+            !restored ||
+                snapshotContent(started, QStringLiteral("program/modules/") + kProfile0) ==
+                    snapshotContent(started, QStringLiteral("program/modules/setting/pD.bin")),
+            QStringLiteral("profile 0 was changed at start, but not into the factory one"));
+        FUZZ_CHECK(restored == !store->repairs().isEmpty(),
+                   QStringLiteral("profile 0 was restored without a word, or said restored"));
+        FUZZ_CHECK(restored ==
+                       !SettingsStore::isProfileFile(folder.importFile(QStringLiteral("in.pf"))),
+                   QStringLiteral("profile 0 restored or kept against the profile check"));
         readEverything(*store, folder.modules(kProfile0));
         Snapshot before = folder.snapshot();
-        FUZZ_CHECK(before == start, QStringLiteral("reading profile 0 wrote ") +
-                                        snapshotDifferences(start, before).join(", "));
+        FUZZ_CHECK(before == started, QStringLiteral("reading profile 0 wrote ") +
+                                          snapshotDifferences(started, before).join(", "));
 
         // Macro names from the file reach file names only through the store's
         // checks.

@@ -17,7 +17,11 @@ void TestUdevRules::oneLinePerUsbId()
     const UsbId a{0x1209, 0x0002};
     const UsbId b{0x04d9, 0xfc3a};
 
-    const QStringList lines = udevRules({a, a, b}).split('\n', Qt::SkipEmptyParts);
+    // Entries whose ids do not parse read as 0: they give no rule.
+    const UsbId unparsed{0, 0};
+    const UsbId halfParsed{0x1209, 0};
+    const QStringList lines =
+        udevRules({a, unparsed, a, halfParsed, b}).split('\n', Qt::SkipEmptyParts);
     QStringList rules;
     for (const QString &l : lines) {
         if (!l.startsWith('#'))

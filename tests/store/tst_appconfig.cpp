@@ -137,6 +137,29 @@ private slots:
         QVERIFY(store.getGlobalData(QStringLiteral("common/deviceCount")).isValid());
     }
 
+    void configurationCutOffIsRestored_data()
+    {
+        // Where the shipped configuration is cut off.
+        QTest::addColumn<QByteArray>("cutBefore");
+        QTest::newRow("inside the mouse group") << QByteArray("sensorType=");
+        QTest::newRow("before the device entry") << QByteArray("[0]");
+        QTest::newRow("inside the device entry") << QByteArray("usagePage2=");
+    }
+    void configurationCutOffIsRestored()
+    {
+        QFETCH(QByteArray, cutBefore);
+        StoreFixture fx;
+        const QByteArray whole = fx.read(QStringLiteral("setting/apConfig.bin"));
+        QVERIFY(whole.contains(cutBefore));
+        fx.write(QStringLiteral("setting/apConfig.bin"), whole.left(whole.indexOf(cutBefore)));
+
+        QString message;
+        QVERIFY(SettingsStore::repairAppConfig(fx.root(), &message));
+        QCOMPARE(fx.read(QStringLiteral("setting/apConfig.bin")), whole);
+        QVERIFY2(message.contains(QLatin1String("restored from the factory copy")),
+                 qPrintable(message));
+    }
+
     void damagedConfigurationWithoutFactoryCopyIsSaid()
     {
         StoreFixture fx;

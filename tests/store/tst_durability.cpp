@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <cstdlib>
@@ -50,6 +51,30 @@ int runChild(const QString &root, const QString &op)
         if (lock.tryLock(0))
             dieNow();
         std::_Exit(4);
+    } else if (op == "emptyLockBeforeStart" || op == "emptyLockAfterStart") {
+        // A writer killed between making its lock file and naming itself in
+        // it leaves the lock empty; the next write must not wait for it.
+        const QString lock = root + "/modules/setting/p1.bin.lock";
+        const auto leaveEmptyLock = [&lock] {
+            QFile f(lock);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                std::_Exit(4);
+        };
+        if (op == "emptyLockBeforeStart") {
+            leaveEmptyLock();
+            SettingsStore later(root);
+            later.setData(QStringLiteral("mouse/doubleRate"), 42);
+        } else {
+            leaveEmptyLock();
+            store.setData(QStringLiteral("mouse/doubleRate"), 42);
+        }
+        std::_Exit(0);
+    } else if (op == "streamSlowly") {
+        // Writes until killed, as a script setting one value after another.
+        for (int i = 0;; ++i) {
+            store.setData(QStringLiteral("mouse/mouseRate"), i);
+            QThread::msleep(2);
+        }
     } else if (op == "stream") {
         // Writes until killed by the parent.
         for (int i = 0;; ++i)
@@ -175,6 +200,79 @@ private slots:
         QVERIFY(QFile::exists(fx.path(QStringLiteral("setting/p2.bin.Zz9Yy8"))));
         QVERIFY(QFile::exists(fx.path(QStringLiteral("setting/p3.bin.lock"))));
         verifyCompleteProfile(fx.path(QStringLiteral("setting/p1.bin")));
+    }
+
+    void importSurvivesAConcurrentWriter()
+    {
+        // Another process keeps writing profile 0 while this one imports into
+        // it: each import must still be there once that writer has written
+        // again, not be merged away by a write that read the old file.
+        StoreFixture fx;
+        const QString importPath = fx.root() + QStringLiteral("/import.pf");
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {"--child", fx.root(), "streamSlowly"});
+        QVERIFY(writer.waitForStarted());
+        // Read from the bytes: a settings object of this process could serve
+        // the file from its cache.
+        const auto valueOnDisk = [&fx](const QByteArray &key) {
+            const QByteArray bytes = fx.read(QStringLiteral("setting/p1.bin"));
+            const qsizetype at = bytes.indexOf("\n" + key + "=");
+            if (at < 0)
+                return QByteArray();
+            const qsizetype from = at + key.size() + 2;
+            return bytes.mid(from, bytes.indexOf('\n', from) - from);
+        };
+        const auto writes = [&] { return valueOnDisk("mouseRate"); };
+        QTRY_VERIFY_WITH_TIMEOUT(!writes().isEmpty(), 20000);
+
+        SettingsStore store(fx.root());
+        store.setFileDialog([&](const FileDialogRequest &) { return importPath; });
+        const QByteArray factory = fx.read(QStringLiteral("setting/pD.bin"));
+        QStringList lost;
+        for (int k = 1; k <= 40; ++k) {
+            QByteArray imported = factory;
+            imported.replace("[mouse]\n", "[mouse]\nimportMark=" + QByteArray::number(k) + "\n");
+            fx.write(QStringLiteral("../import.pf"), imported);
+            QVERIFY(store.loadProfile(0));
+            // Two more writes of the other process: the one that may have
+            // been under way, and one that surely began after the import.
+            for (int w = 0; w < 2; ++w) {
+                const QByteArray seen = writes();
+                QTRY_VERIFY_WITH_TIMEOUT(writes() != seen, 20000);
+            }
+            if (valueOnDisk("importMark") != QByteArray::number(k))
+                lost << QString::number(k);
+        }
+        writer.kill();
+        writer.waitForFinished();
+        QVERIFY2(lost.isEmpty(), qPrintable("imports reverted: " + lost.join(QLatin1Char(' '))));
+    }
+
+    void deadLockDoesNotHoldUpWrites_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("left before the start") << "emptyLockBeforeStart";
+        QTest::newRow("left while running") << "emptyLockAfterStart";
+    }
+    void deadLockDoesNotHoldUpWrites()
+    {
+        QFETCH(QString, op);
+        StoreFixture fx;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--child", fx.root(), op});
+        QVERIFY(child.waitForStarted());
+        // The toolkit alone would wait 30 seconds for the empty lock to age.
+        const bool done = child.waitForFinished(15000);
+        if (!done) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(done, "the write waited for a lock whose writer is gone");
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(valueIn(fx.path(QStringLiteral("setting/p1.bin")), "mouse/doubleRate"),
+                 QStringLiteral("42"));
+        QVERIFY(!QFile::exists(fx.path(QStringLiteral("setting/p1.bin.lock"))));
     }
 
     void killedWhileWritingLeavesACompleteFile_data()

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using StoreOperation = std::function<void(SettingsStore &, const QString &root)>;
 Q_DECLARE_METATYPE(StoreOperation)
 
@@ -188,6 +190,113 @@ private slots:
         operation(store, fx.root());
         QCOMPARE(refused.size(), 1);
         QVERIFY(!fx.read(file).contains(refusedText));
+    }
+
+    void keysThatNameNoSettingAreRefused_data()
+    {
+        QTest::addColumn<StoreOperation>("operation");
+        QTest::addColumn<QString>("file");
+
+        const QVariant null = QVariant::fromValue(nullptr);
+        QTest::newRow("setData empty key, null")
+            << StoreOperation([null](SettingsStore &s, const QString &) { s.setData("", null); })
+            << "setting/p1.bin";
+        QTest::newRow("setData empty key, text")
+            << StoreOperation([](SettingsStore &s, const QString &) { s.setData("", "x"); })
+            << "setting/p1.bin";
+        QTest::newRow("setDataList empty key")
+            << StoreOperation([](SettingsStore &s, const QString &) {
+                   s.setDataList("", {1, 2});
+               })
+            << "setting/p1.bin";
+        QTest::newRow("setData bare group, null")
+            << StoreOperation(
+                   [null](SettingsStore &s, const QString &) { s.setData("mouse", null); })
+            << "setting/p1.bin";
+        QTest::newRow("setData group and slash, null")
+            << StoreOperation([null](SettingsStore &s, const QString &) {
+                   s.setData("mouseKeyMatrix/", null);
+               })
+            << "setting/p1.bin";
+        QTest::newRow("setData group and backslash, null")
+            << StoreOperation(
+                   [null](SettingsStore &s, const QString &) { s.setData("mouse\\", null); })
+            << "setting/p1.bin";
+        QTest::newRow("setGlobalData empty key, null")
+            << StoreOperation(
+                   [null](SettingsStore &s, const QString &) { s.setGlobalData("", null); })
+            << "setting/apConfig.bin";
+        QTest::newRow("setGlobalData bare group, null")
+            << StoreOperation(
+                   [null](SettingsStore &s, const QString &) { s.setGlobalData("mouse", null); })
+            << "setting/apConfig.bin";
+        QTest::newRow("setXYSensitive without index")
+            << StoreOperation([](SettingsStore &s, const QString &) { s.setXYSensitive("", 3); })
+            << "setting/p1.bin";
+    }
+    void keysThatNameNoSettingAreRefused()
+    {
+        QFETCH(StoreOperation, operation);
+        QFETCH(QString, file);
+        StoreFixture fx;
+        const QByteArray before = fx.read(file);
+        SettingsStore store(fx.root());
+        QSignalSpy refused(&store, &SettingsStore::writeFailed);
+        operation(store, fx.root());
+        QCOMPARE(fx.read(file), before);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().first().toString().contains(
+                     QLatin1String("refused: a setting is named <group>/<name>")),
+                 qPrintable(refused.first().first().toString()));
+    }
+
+    void exportsWriteOnlyToFilesOrNewPaths_data()
+    {
+        QTest::addColumn<bool>("macro");
+        QTest::addColumn<QString>("target"); // what lies at the chosen path
+        for (bool macro : {false, true}) {
+            const char *what = macro ? "macro to " : "profile to ";
+            for (const char *target : {"fifo", "folder", "link to a fifo", "dangling link"})
+                QTest::newRow(qPrintable(QLatin1String(what) + QLatin1String(target)))
+                    << macro << QString::fromLatin1(target);
+        }
+    }
+    void exportsWriteOnlyToFilesOrNewPaths()
+    {
+        QFETCH(bool, macro);
+        QFETCH(QString, target);
+        StoreFixture fx;
+        const QString chosen = fx.root() + QStringLiteral("/chosen");
+        const QString fifo = fx.root() + QStringLiteral("/fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (target == QLatin1String("fifo"))
+            QVERIFY(QFile::rename(fifo, chosen));
+        else if (target == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(chosen));
+        else if (target == QLatin1String("link to a fifo"))
+            QVERIFY(QFile::link(fifo, chosen));
+        else
+            QVERIFY(QFile::link(fx.root() + QStringLiteral("/nothing"), chosen));
+        const auto kind = [&chosen] {
+            struct stat st;
+            if (::lstat(QFile::encodeName(chosen).constData(), &st) != 0)
+                return -1;
+            return int(st.st_mode & S_IFMT);
+        };
+        const int before = kind();
+
+        SettingsStore store(fx.root());
+        store.createMacroIni(QStringLiteral("m"), 0);
+        QSignalSpy refused(&store, &SettingsStore::writeFailed);
+        store.setFileDialog([&](const FileDialogRequest &) { return chosen; });
+        if (macro)
+            store.saveMacroFile(QStringLiteral("m"));
+        else
+            store.saveProfile(0);
+        QCOMPARE(kind(), before);
+        QVERIFY(!QFileInfo::exists(fx.root() + QStringLiteral("/nothing")));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused.first().first().toString().contains(QLatin1String("refused")));
     }
 
     void damagedFileIsWrittenWithoutFalseFailure_data()

@@ -63,6 +63,24 @@ private slots:
         QCOMPARE(store.loadMacroIni(QStringLiteral("m")), (QStringList{"1,A", "2,A", "3"}));
     }
 
+    void emptyMacroFileIsAbsent()
+    {
+        // What a writer killed while creating a macro used to leave.
+        StoreFixture fx;
+        fx.write(macroFile("m"), QByteArray());
+        SettingsStore store(fx.root());
+        QVERIFY(store.loadMacroIni(QStringLiteral("m")).isEmpty());
+        QCOMPARE(store.saveMacroIni(QStringLiteral("m"), {"1,A"}, 1), QVariant(false));
+        QCOMPARE(store.createMacroIni(QStringLiteral("m"), 3), QVariant(true));
+        QSettings file(fx.path(macroFile("m")), QSettings::IniFormat);
+        QCOMPARE(file.value("config/index").toString(), QStringLiteral("3"));
+        QCOMPARE(store.loadMacroIni(QStringLiteral("m")), QStringList{"1"});
+        // Nothing but the macro is left in its folder.
+        QCOMPARE(QDir(fx.path(QStringLiteral("macro"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"m.bin"});
+        QCOMPARE(StoreFixture::modeOf(fx.path(macroFile("m"))), 0600u);
+    }
+
     void namesThatAreFileNamesWork_data()
     {
         QTest::addColumn<QString>("name");

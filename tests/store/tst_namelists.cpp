@@ -1,6 +1,8 @@
 #include "store/settingsstore.h"
+#include "store/storefiles.h"
 #include "storefixture.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -85,6 +87,37 @@ private slots:
         QCOMPARE(store.updataNameList(type, {"x", "y"}), QVariant(true));
         QCOMPARE(fx.read(QStringLiteral("setting/name.bin")), before);
         QCOMPARE(store.getNameList(type), QVariantList{});
+    }
+
+    void sameListAgainWritesNothing()
+    {
+        // The interface stores the profile list again each time it shows it.
+        StoreFixture fx;
+        SettingsStore store(fx.root());
+        store.updataNameList(0, {"a", "b"});
+        store.updataNameList(0, {});
+        const QString path = fx.path(QStringLiteral("setting/name.bin"));
+        const QByteArray stamp = fileStamp(path);
+        store.updataNameList(2, {"Standard0"});
+        store.updataNameList(0, {});
+        QCOMPARE(fileStamp(path), stamp);
+        store.updataNameList(2, {"Standard0", "Game1"});
+        QVERIFY(fileStamp(path) != stamp);
+    }
+
+    void oversizedFileIsNotRead()
+    {
+        // No write makes a name file of megabytes; reading one on every call
+        // froze the window.
+        StoreFixture fx;
+        QByteArray big = "[macro]\nmacroName=";
+        for (int i = 0; big.size() < 4 * 1024 * 1024; ++i)
+            big += "Macro_" + QByteArray::number(i) + ", ";
+        big += "end\n[profile]\nprofileName=Standard0, Game1\n";
+        fx.write(QStringLiteral("setting/name.bin"), big);
+        SettingsStore store(fx.root());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not read: it holds"));
+        QCOMPARE(store.getNameList(0), QVariantList{});
     }
 
     void missingFileReadsEmptyAndIsCreated()

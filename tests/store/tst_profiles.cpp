@@ -3,6 +3,7 @@
 #include "storefixture.h"
 
 #include <QJSValue>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -193,6 +194,8 @@ private slots:
         QTest::newRow("empty file") << QStringLiteral("empty.pf") << QByteArray("");
         QTest::newRow("random bytes")
             << QStringLiteral("random.pf") << QByteArray("\x93\x00\xfa\x11[\x7f=\x02\n\xee", 10);
+        QTest::newRow("cut short") << QStringLiteral("cut.pf")
+                                   << QByteArray("[mouse]\nreportRate=1\ndpiValueArray=400, 8");
         QTest::newRow("macro, not a profile")
             << QStringLiteral("macro.pf") << QByteArray("[config]\ntotal=0\nrepeat=1\n");
         QTest::newRow("too large") << QStringLiteral("large.pf")
@@ -223,6 +226,48 @@ private slots:
                      "[mouse]\nreportRate=" + QByteArray::number(n) + "\n");
         QCOMPARE(store.getData(QStringLiteral("mouse/reportRate"), false).toString(),
                  QStringLiteral("0"));
+    }
+
+    void damagedProfileIsRestoredAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "half": the first half of the default
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("half") << QByteArray("half") << true;
+        QTest::newRow("garbage") << QByteArray("\x93\x00\xfa\x11[\x7f=\x02\n\xee", 10) << true;
+        QTest::newRow("unparsable") << QByteArray("[mouse]\nreportRate=1\n[mouseKey\n") << true;
+        QTest::newRow("no profile group") << QByteArray("[config]\ntotal=0\n") << true;
+        QTest::newRow("a short whole profile stays")
+            << QByteArray("[mouse]\nreportRate=1\n") << false;
+    }
+    void damagedProfileIsRestoredAtStart()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, restored);
+        StoreFixture fx;
+        const QByteArray factory = fx.read(QStringLiteral("setting/pD.bin"));
+        if (content == "half")
+            content = factory.left(factory.size() / 2);
+        fx.write(profileFile(2), content);
+
+        SettingsStore store(fx.root());
+        QCOMPARE(fx.read(profileFile(2)), restored ? factory : content);
+        QCOMPARE(store.repairs().size(), restored ? 1 : 0);
+        if (restored)
+            QVERIFY2(store.repairs().first().contains(fx.path(profileFile(2))) &&
+                         store.repairs().first().contains(QLatin1String("restored from the "
+                                                                        "default profile")),
+                     qPrintable(store.repairs().first()));
+        // The next change is made to the whole profile, not to a stub.
+        store.setCurrentProfile(2);
+        store.setData(QStringLiteral("mouse/scrollRate"), 7);
+        if (restored) {
+            QSettings back(fx.path(profileFile(2)), QSettings::IniFormat);
+            QCOMPARE(back.value("mouse/scrollRate").toString(), QStringLiteral("7"));
+            QCOMPARE(back.value("mouseFwKeyMatrix/15").toStringList().size(), 4);
+        }
+        // Other profiles are not touched.
+        QCOMPARE(fx.read(profileFile(1)), factory);
     }
 
     void exportReplacesAnExistingFile()
