@@ -487,10 +487,13 @@ void TestMainScreen::trayStateAndStageChoice()
     QCOMPARE(stages.at(0).toInt(), dpi->property("dpiValueArray").toList().at(0).toInt());
     QCOMPARE(state.value("stage").toInt(), dpi->property("currentDPI").toInt());
 
+    // Another stage than the one the mouse is on.
+    const int other = (state.value("stage").toInt() + 1) % int(stages.size());
     rig.bridge.clearRecords();
-    rig.call("chooseDpiStage", {0});
-    QCOMPARE(dpi->property("currentDPI").toInt(), 0);
-    QCOMPARE(rig.bridge.blocks(), QStringList{"11 02 01 00 00 00 00"});
+    rig.call("chooseDpiStage", {other});
+    QCOMPARE(dpi->property("currentDPI").toInt(), other);
+    QCOMPARE(rig.bridge.blocks().size(), 1);
+    QCOMPARE(rig.bridge.mouse.dpiStage(1), other + 1);
     // A stage the profile does not use is no choice.
     rig.bridge.clearRecords();
     rig.call("chooseDpiStage", {stages.size()});
