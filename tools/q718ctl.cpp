@@ -367,6 +367,7 @@ int main(int argc, char *argv[])
     // listener is not started; the device is still told to send them, as the
     // program does.
     const DeviceEntry connected = hid.deviceTable().at(index);
+    view.pointerSettings()->setMouse(connected.vid, connected.pid);
     runConnectSequence(hid, index, DpiReports::SwitchOn);
     const QString ids = QStringLiteral("%1:%2")
                             .arg(connected.vid, 4, 16, QLatin1Char('0'))

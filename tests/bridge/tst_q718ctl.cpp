@@ -200,6 +200,9 @@ void TestQ718ctl::initTestCase()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     qputenv("GSETTINGS_BACKEND", "keyfile");
+    // GNOME's settings, so that they land in that backend whatever desktop
+    // runs the tests.
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
 }
 
 TestQ718ctl::Run TestQ718ctl::run(const QString &root, const QStringList &script,
