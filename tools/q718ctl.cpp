@@ -30,6 +30,7 @@
 #include "device/hidapibackend.h"
 #include "device/hidthread.h"
 #include "device/virtualmouse.h"
+#include "platform/pointersettings.h"
 #include "store/programfiles.h"
 #include "store/settingslocation.h"
 #include "store/settingsstore.h"

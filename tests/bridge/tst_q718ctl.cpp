@@ -506,6 +506,8 @@ void TestQ718ctl::verbs_data()
                        "dpi stages: 400 800 1600 3200 6400",
                        "current stage: 1 (400 DPI)",
                        "report rate: 1000 Hz",
+                       "pointer settings: GNOME: pointer speed yes, double-click time yes, wheel "
+                       "lines no",
                        "lighting: breath, speed 50%, colours ff0000 00ff00 0000ff ff00ff ffff00 "
                        "00ffff ff7f00 ff007f"}
         << QStringList{"84 01 00 00 00 00 00"} << QStringList() << QVariantMap();
@@ -518,6 +520,8 @@ void TestQ718ctl::verbs_data()
                        "profile: 1 Standard (of 1)",
                        "dpi stages: 400 800 1600 3200 6400",
                        "report rate: 1000 Hz",
+                       "pointer settings: GNOME: pointer speed yes, double-click time yes, wheel "
+                       "lines no",
                        "lighting: breath, speed 50%, colours ff0000 00ff00 0000ff ff00ff ffff00 "
                        "00ffff ff7f00 ff007f"}
         << QStringList() << QStringList() << QVariantMap();
