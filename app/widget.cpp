@@ -12,6 +12,7 @@
 #include "platform/autostart.h"
 #include "platform/devicechangenotifier.h"
 #include "platform/focussource.h"
+#include "platform/pointersettings.h"
 #include "store/programfiles.h"
 #include "store/settingsstore.h"
 
@@ -359,8 +360,12 @@ void Widget::showBalloon(const QString &title, const QString &text,
 void Widget::connectDevice(int index)
 {
     qDebug("Device Connect");
-    m_connectedPath = m_hid.deviceTable().at(index).path;
+    const DeviceEntry &entry = m_hid.deviceTable().at(index);
+    m_connectedPath = entry.path;
     m_connected = true;
+    // Desktops that keep the pointer speed per device set this mouse's own.
+    if (view())
+        view()->pointerSettings()->setMouse(entry.vid, entry.pid);
     showBalloon(QStringLiteral("Info"), QStringLiteral("Detect Device"));
     runConnectSequence(m_hid, index, DpiReports::Follow);
     setViewEnabled(true);

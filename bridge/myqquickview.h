@@ -119,9 +119,14 @@ public Q_SLOTS:
     QVariant mouseReadCurrentProfile();
     void mouseSwitchKeyMatrix(int indexNo);
     QVariantList GetKeyboardoption();
-    void mouseSetCursorSpeed(uint cursorSpeed);
-    void mouseSetVerticalScrollLines(uint lines);
-    void mouseSetDoubleClickSpeed(uint speed);
+    // The system settings: false when the desktop refused or has no such
+    // setting, which the screen then says.
+    bool mouseSetCursorSpeed(uint cursorSpeed);
+    bool mouseSetVerticalScrollLines(uint lines);
+    bool mouseSetDoubleClickSpeed(uint speed);
+    // Whether the desktop has the setting at all (0 pointer speed,
+    // 1 double-click time, 2 wheel lines); the screen disables the others.
+    bool pointerSettingAvailable(int setting);
     QVariantList mouseGetKeydefine(QVariant index, bool);
     void openUpdateExe();
     QVariant getData(QVariant key, bool isRecovery);

@@ -17,7 +17,7 @@ void myQQuickView::setPointerSettings(PointerSettings *settings)
     m_pointerSettings = settings ? settings : &PointerSettings::session();
 }
 
-void myQQuickView::mouseSetCursorSpeed(uint cursorSpeed)
+bool myQQuickView::mouseSetCursorSpeed(uint cursorSpeed)
 {
     // Steps 0..10 give speeds 1, 2, 4, ..., 20. Computed wide: a huge step
     // must not wrap round to a speed the system takes.
@@ -28,20 +28,26 @@ void myQQuickView::mouseSetCursorSpeed(uint cursorSpeed)
         qDebug() << "Pointer speed step" << cursorSpeed << "refused: it gives speed" << speed
                  << "beyond" << kMaxPointerSpeed;
         qDebug() << "setCursorSpeed Failed";
-        return;
+        return false;
     }
-    if (!m_pointerSettings->setPointerSpeed(uint(speed)))
+    if (!m_pointerSettings->setPointerSpeed(uint(speed))) {
         qDebug() << "setCursorSpeed Failed";
+        return false;
+    }
+    return true;
 }
 
-void myQQuickView::mouseSetVerticalScrollLines(uint lines)
+bool myQQuickView::mouseSetVerticalScrollLines(uint lines)
 {
     // 1000 stands for "one screen" and is passed as it is.
-    if (!m_pointerSettings->setWheelScrollLines(lines))
+    if (!m_pointerSettings->setWheelScrollLines(lines)) {
         qDebug() << "setVerticalScrollLines Failed";
+        return false;
+    }
+    return true;
 }
 
-void myQQuickView::mouseSetDoubleClickSpeed(uint speed)
+bool myQQuickView::mouseSetDoubleClickSpeed(uint speed)
 {
     // Steps 0..10 give 900, 830, ..., 200 ms. Computed wide: a step from -1
     // (4294967295) must not wrap round to 970 ms.
@@ -49,8 +55,18 @@ void myQQuickView::mouseSetDoubleClickSpeed(uint speed)
     if (milliseconds <= 0) {
         qDebug() << "Double-click step" << speed << "refused: it gives" << milliseconds << "ms";
         qDebug() << "setDoubleClickSpeed Failed";
-        return;
+        return false;
     }
-    if (!m_pointerSettings->setDoubleClickTime(uint(milliseconds)))
+    if (!m_pointerSettings->setDoubleClickTime(uint(milliseconds))) {
         qDebug() << "setDoubleClickSpeed Failed";
+        return false;
+    }
+    return true;
+}
+
+bool myQQuickView::pointerSettingAvailable(int setting)
+{
+    if (setting < PointerSettings::PointerSpeed || setting > PointerSettings::WheelScrollLines)
+        return false;
+    return m_pointerSettings->supports(PointerSettings::Setting(setting));
 }

@@ -4,6 +4,7 @@
 #include "bridge/myqquickview.h"
 #include "device/driver.h"
 #include "device/hidthread.h"
+#include "platform/pointersettings.h"
 
 #include <QFile>
 #include <QJSEngine>
@@ -303,6 +304,8 @@ void printStatus(QTextStream &out, myQQuickView &view, const VerbLimits &limits,
     const int rate =
         scale.call("rateIndex", view.getData(QStringLiteral("mouse/reportRate"), false)).toInt();
     out << "report rate: " << reportRatesHz().value(rate) << " Hz\n";
+    // The desktop the system settings go to, and which of them it has.
+    out << "pointer settings: " << describePointerSettings(*view.pointerSettings()) << "\n";
 
     // Read as the lighting screen reads it.
     ScreenLibrary lighting(QStringLiteral("R4/lighting.js"));

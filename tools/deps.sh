@@ -13,6 +13,9 @@ packages=(
     xvfb xauth xdotool
     linux-libc-dev x11proto-dev # key capture: input key names, XInput2 headers
     libglib2.0-bin libglib2.0-dev gsettings-desktop-schemas
+    # the other desktops' pointer settings in the tests: Cinnamon's and MATE's
+    # mouse schemas, Xfce's settings daemon and reader, KDE's reader and writer
+    cinnamon-desktop-data mate-settings-daemon-common xfconf libxfconf-0-3 libkf5config-bin dbus-daemon
     librsvg2-bin # rsvg-convert renders the interface images at build time
     help2man lintian # the manual pages of the package, and Debian's check of it
     desktop-file-utils appstream # validators of the desktop entry and the metainfo

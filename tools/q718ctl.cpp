@@ -31,6 +31,7 @@
 #include "device/hidapibackend.h"
 #include "device/hidthread.h"
 #include "device/virtualmouse.h"
+#include "platform/pointersettings.h"
 #include "store/programfiles.h"
 #include "store/settingslocation.h"
 #include "store/settingsstore.h"
@@ -463,6 +464,7 @@ int main(int argc, char *argv[])
     // listener is not started; the device is still told to send them, as the
     // program does.
     const DeviceEntry connected = hid.deviceTable().at(index);
+    view.pointerSettings()->setMouse(connected.vid, connected.pid);
     runConnectSequence(hid, index, DpiReports::SwitchOn);
     const QString ids = QStringLiteral("%1:%2")
                             .arg(connected.vid, 4, 16, QLatin1Char('0'))

@@ -1,105 +1,89 @@
-// GLib's headers use "signals" as a member name, which Qt defines as a
-// keyword macro: they come first.
-#include <gio/gio.h>
+// The session's pointer settings: the backend of the desktop in use, chosen
+// once at start.
 
-#include "platform/linux/pointersettings_linux.h"
+#include "platform/linux/desktopchoice.h"
+#include "platform/linux/desktoppointersettings.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDebug>
-
-#include <climits>
 
 namespace {
 
-constexpr char kMouseSchema[] = "org.gnome.desktop.peripherals.mouse";
-
-// Takes ownership of a (floating) value and writes it; see writeDouble().
-bool writeValue(const char *schemaId, const char *key, GVariant *value)
+DesktopSession currentSession()
 {
-    g_variant_ref_sink(value);
-    bool written = false;
-    GSettingsSchema *schema = nullptr;
-    GSettingsSchemaKey *schemaKey = nullptr;
-    GSettings *settings = nullptr;
+    DesktopSession session;
+    session.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    session.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE");
+    session.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // Asked only when the variable names nothing known: a session bus may be
+    // missing, and asking it costs a round trip.
+    if (chooseDesktop(session) == DesktopFamily::None ||
+        chooseDesktop(session) == DesktopFamily::X11) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected() && bus.interface())
+            session.busNames = bus.interface()->registeredServiceNames().value();
+    }
+    return session;
+}
 
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-    if (source)
-        schema = g_settings_schema_source_lookup(source, schemaId, TRUE);
-    if (!schema) {
-        qDebug() << "GSettings schema" << schemaId << "is not installed";
-    } else if (!g_settings_schema_get_path(schema)) {
-        qDebug() << "GSettings schema" << schemaId << "has no fixed path";
-    } else if (!g_settings_schema_has_key(schema, key)) {
-        qDebug() << "GSettings schema" << schemaId << "has no key" << key;
-    } else {
-        schemaKey = g_settings_schema_get_key(schema, key);
-        if (!g_variant_is_of_type(value, g_settings_schema_key_get_value_type(schemaKey)) ||
-            !g_settings_schema_key_range_check(schemaKey, value)) {
-            gchar *text = g_variant_print(value, FALSE);
-            qDebug() << "GSettings key" << schemaId << key << "does not take" << text;
-            g_free(text);
-        } else {
-            settings = g_settings_new_full(schema, nullptr, nullptr);
-            if (!g_settings_is_writable(settings, key)) {
-                qDebug() << "GSettings key" << schemaId << key << "is locked";
-            } else {
-                written = g_settings_set_value(settings, key, value);
-                // The backend may write later (dconf); the change must be
-                // stored before the program can exit.
-                g_settings_sync();
-            }
-        }
+std::unique_ptr<PointerSettings> makeFor(DesktopFamily family)
+{
+    switch (family) {
+    case DesktopFamily::Gnome:
+        return makeGnomePointerSettings();
+    case DesktopFamily::KdeWayland:
+        return makeKdePointerSettings(true);
+    case DesktopFamily::KdeX11:
+        return makeKdePointerSettings(false);
+    case DesktopFamily::Xfce:
+        return makeXfcePointerSettings();
+    case DesktopFamily::Cinnamon:
+        return makeCinnamonPointerSettings();
+    case DesktopFamily::Mate:
+        return makeMatePointerSettings();
+    case DesktopFamily::X11:
+        return makeX11PointerSettings();
+    case DesktopFamily::None:
+        break;
+    }
+    return makeNoPointerSettings(desktopFamilyName(family));
+}
+
+class NoPointerSettings final : public PointerSettings
+{
+public:
+    explicit NoPointerSettings(const QString &desktop) : m_desktop(desktop) {}
+
+    bool setPointerSpeed(uint) override { return refuse("the pointer speed"); }
+    bool setDoubleClickTime(uint) override { return refuse("the double-click time"); }
+    bool setWheelScrollLines(uint) override { return refuse("the wheel lines"); }
+    QString desktop() const override { return m_desktop; }
+    bool supports(Setting) const override { return false; }
+
+private:
+    bool refuse(const char *what) const
+    {
+        qDebug().noquote() << m_desktop << "has no setting for" << what;
+        return false;
     }
 
-    if (settings)
-        g_object_unref(settings);
-    if (schemaKey)
-        g_settings_schema_key_unref(schemaKey);
-    if (schema)
-        g_settings_schema_unref(schema);
-    g_variant_unref(value);
-    return written;
-}
+    QString m_desktop;
+};
 
 } // namespace
 
+std::unique_ptr<PointerSettings> makeNoPointerSettings(const QString &desktop)
+{
+    return std::make_unique<NoPointerSettings>(desktop);
+}
+
 PointerSettings &PointerSettings::session()
 {
-    static GSettingsPointerSettings settings;
-    return settings;
-}
-
-double GSettingsPointerSettings::gsettingsSpeed(uint speed)
-{
-    return (double(speed) - 10.0) / 10.0;
-}
-
-bool GSettingsPointerSettings::writeDouble(const char *schemaId, const char *key, double value)
-{
-    return writeValue(schemaId, key, g_variant_new_double(value));
-}
-
-bool GSettingsPointerSettings::writeInt(const char *schemaId, const char *key, int value)
-{
-    return writeValue(schemaId, key, g_variant_new_int32(value));
-}
-
-bool GSettingsPointerSettings::setPointerSpeed(uint speed)
-{
-    return writeDouble(kMouseSchema, "speed", gsettingsSpeed(speed));
-}
-
-bool GSettingsPointerSettings::setDoubleClickTime(uint milliseconds)
-{
-    if (milliseconds > uint(INT_MAX)) {
-        qDebug() << "Double-click time" << milliseconds << "ms is out of range";
-        return false;
-    }
-    return writeInt(kMouseSchema, "double-click", int(milliseconds));
-}
-
-bool GSettingsPointerSettings::setWheelScrollLines(uint lines)
-{
-    // GNOME scrolls by its own rules and offers no setting for this.
-    qDebug() << "No desktop setting for" << lines << "wheel lines per notch";
-    return false;
+    static const std::unique_ptr<PointerSettings> settings = [] {
+        std::unique_ptr<PointerSettings> chosen = makeFor(chooseDesktop(currentSession()));
+        qDebug().noquote() << "Pointer settings of" << describePointerSettings(*chosen);
+        return chosen;
+    }();
+    return *settings;
 }

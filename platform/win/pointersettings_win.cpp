@@ -17,6 +17,8 @@ public:
     bool setPointerSpeed(uint speed) override;
     bool setDoubleClickTime(uint milliseconds) override;
     bool setWheelScrollLines(uint lines) override;
+    QString desktop() const override { return QStringLiteral("Windows"); }
+    bool supports(Setting) const override { return true; }
 };
 
 } // namespace

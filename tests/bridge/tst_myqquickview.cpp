@@ -165,9 +165,10 @@ void TestMyQQuickView::publishedOperations_data()
         {"mouseReadCurrentProfile()", "", "QVariant"},
         {"mouseSwitchKeyMatrix(int)", "indexNo", "void"},
         {"GetKeyboardoption()", "", "QVariantList"},
-        {"mouseSetCursorSpeed(uint)", "cursorSpeed", "void"},
-        {"mouseSetVerticalScrollLines(uint)", "lines", "void"},
-        {"mouseSetDoubleClickSpeed(uint)", "speed", "void"},
+        {"mouseSetCursorSpeed(uint)", "cursorSpeed", "bool"},
+        {"mouseSetVerticalScrollLines(uint)", "lines", "bool"},
+        {"mouseSetDoubleClickSpeed(uint)", "speed", "bool"},
+        {"pointerSettingAvailable(int)", "setting", "bool"},
         {"mouseGetKeydefine(QVariant,bool)", "index,", "QVariantList"},
         {"openUpdateExe()", "", "void"},
         {"getData(QVariant,bool)", "key,isRecovery", "QVariant"},
@@ -200,7 +201,7 @@ void TestMyQQuickView::publishedOperations()
     const QMetaObject &mo = myQQuickView::staticMetaObject;
     // Exactly the published operations and the one signal (which the meta
     // object lists first), nothing else, after the base's.
-    QCOMPARE(mo.methodCount() - mo.methodOffset(), 60 + 1);
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 61 + 1);
     QCOMPARE(mo.method(mo.methodOffset()).methodSignature(),
              QByteArray("languageChanged(QString)"));
     const QMetaMethod m = mo.method(mo.methodOffset() + 1 + index);

@@ -33,6 +33,8 @@ struct PointerRecorder final : PointerSettings
         calls << QStringLiteral("wheel lines %1").arg(lines);
         return accept;
     }
+    QString desktop() const override { return QStringLiteral("recorder"); }
+    bool supports(Setting setting) const override { return setting != WheelScrollLines; }
 };
 
 enum Operation
@@ -42,18 +44,16 @@ enum Operation
     VerticalScrollLines
 };
 
-void call(myQQuickView &view, int operation, uint value)
+// What the operation answered the screen.
+bool call(myQQuickView &view, int operation, uint value)
 {
     switch (operation) {
     case CursorSpeed:
-        view.mouseSetCursorSpeed(value);
-        break;
+        return view.mouseSetCursorSpeed(value);
     case DoubleClickSpeed:
-        view.mouseSetDoubleClickSpeed(value);
-        break;
+        return view.mouseSetDoubleClickSpeed(value);
     default:
-        view.mouseSetVerticalScrollLines(value);
-        break;
+        return view.mouseSetVerticalScrollLines(value);
     }
 }
 
@@ -80,6 +80,7 @@ private Q_SLOTS:
     void refusedStepsNeverReachTheDesktop();
     void aRefusalOfTheDesktopIsReported_data();
     void aRefusalOfTheDesktopIsReported();
+    void whatTheDesktopHas();
 };
 
 void TestPointerOperations::sessionSettingsUntilAnotherIsSet()
@@ -122,7 +123,7 @@ void TestPointerOperations::stepsBecomeSettings()
     BridgeRig rig({});
     PointerRecorder recorder;
     rig.view->setPointerSettings(&recorder);
-    call(*rig.view, operation, step);
+    QVERIFY(call(*rig.view, operation, step));
     QCOMPARE(recorder.calls, QStringList{setting});
     QVERIFY(sessionUntouched());
 }
@@ -157,7 +158,7 @@ void TestPointerOperations::refusedStepsNeverReachTheDesktop()
     // The view says why first, then prints the operation's failure.
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("refused"));
     QTest::ignoreMessage(QtDebugMsg, failure.toLatin1().constData());
-    call(*rig.view, operation, step);
+    QVERIFY(!call(*rig.view, operation, step));
     QCOMPARE(recorder.calls, QStringList());
     QVERIFY(sessionUntouched());
 }
@@ -186,8 +187,22 @@ void TestPointerOperations::aRefusalOfTheDesktopIsReported()
     recorder.accept = false;
     rig.view->setPointerSettings(&recorder);
     QTest::ignoreMessage(QtDebugMsg, failure.toLatin1().constData());
-    call(*rig.view, operation, step);
+    QVERIFY(!call(*rig.view, operation, step));
     QCOMPARE(recorder.calls.size(), 1);
+}
+
+// The screen asks by number: 0 pointer speed, 1 double-click, 2 wheel lines;
+// anything else is no setting at all.
+void TestPointerOperations::whatTheDesktopHas()
+{
+    BridgeRig rig({});
+    PointerRecorder recorder;
+    rig.view->setPointerSettings(&recorder);
+    QVERIFY(rig.view->pointerSettingAvailable(0));
+    QVERIFY(rig.view->pointerSettingAvailable(1));
+    QVERIFY(!rig.view->pointerSettingAvailable(2));
+    QVERIFY(!rig.view->pointerSettingAvailable(3));
+    QVERIFY(!rig.view->pointerSettingAvailable(-1));
 }
 
 int main(int argc, char *argv[])
@@ -199,6 +214,7 @@ int main(int argc, char *argv[])
     configHome = &dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     qputenv("GSETTINGS_BACKEND", "keyfile");
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
     QApplication app(argc, argv);
     TestPointerOperations test;
     return QTest::qExec(&test, argc, argv);

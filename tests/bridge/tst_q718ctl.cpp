@@ -213,6 +213,9 @@ void TestQ718ctl::initTestCase()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     qputenv("GSETTINGS_BACKEND", "keyfile");
+    // GNOME's settings, so that they land in that backend whatever desktop
+    // runs the tests.
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
 }
 
 TestQ718ctl::Run TestQ718ctl::run(const QString &root, const QStringList &script,
@@ -525,6 +528,8 @@ void TestQ718ctl::verbs_data()
                        "dpi stages: 400 800 1600 3200 6400",
                        "current stage: 1 (400 DPI)",
                        "report rate: 1000 Hz",
+                       "pointer settings: GNOME: pointer speed yes, double-click time yes, wheel "
+                       "lines no",
                        "lighting: breath, speed 50%, colours ff0000 00ff00 0000ff ff00ff ffff00 "
                        "00ffff ff7f00 ff007f"}
         << QStringList{"84 01 00 00 00 00 00"} << QStringList() << QVariantMap();
@@ -537,6 +542,8 @@ void TestQ718ctl::verbs_data()
                        "profile: 1 Standard (of 1)",
                        "dpi stages: 400 800 1600 3200 6400",
                        "report rate: 1000 Hz",
+                       "pointer settings: GNOME: pointer speed yes, double-click time yes, wheel "
+                       "lines no",
                        "lighting: breath, speed 50%, colours ff0000 00ff00 0000ff ff00ff ffff00 "
                        "00ffff ff7f00 ff007f"}
         << QStringList() << QStringList() << QVariantMap();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/uicontroler.h"
+#include "platform/pointersettings.h"
 #include "store/settingsstore.h"
 #include "tests/bridge/bridgerig.h"
 
@@ -18,6 +19,38 @@
 // settings. Published to QML as "rig", which also reads back what the mouse
 // received and what the files hold, so that a test asserts on reports and
 // files, never on a mock.
+// A desktop of the test's making for the system-settings screen.
+struct RecordingDesktop final : PointerSettings
+{
+    QVariantMap has;
+    bool accept = true;
+    QStringList calls;
+
+    bool record(const QString &call)
+    {
+        calls << call;
+        return accept;
+    }
+    bool setPointerSpeed(uint speed) override
+    {
+        return record(QStringLiteral("speed %1").arg(speed));
+    }
+    bool setDoubleClickTime(uint ms) override
+    {
+        return record(QStringLiteral("double-click %1").arg(ms));
+    }
+    bool setWheelScrollLines(uint lines) override
+    {
+        return record(QStringLiteral("wheel lines %1").arg(lines));
+    }
+    QString desktop() const override { return QStringLiteral("recording desktop"); }
+    bool supports(Setting setting) const override
+    {
+        static const char *const names[] = {"speed", "doubleClick", "wheel"};
+        return has.value(QLatin1String(names[setting])).toBool();
+    }
+};
+
 class ScreenRig : public QObject
 {
     Q_OBJECT
@@ -106,6 +139,19 @@ public:
         return {};
     }
 
+    // Hands the bridge, in place of the session's GNOME settings, a desktop
+    // that has the settings named in has ({speed, doubleClick, wheel}) and
+    // takes every write or, with accept false, refuses it; each call is
+    // recorded. Lasts until the next reset.
+    Q_INVOKABLE void useRecordingDesktop(const QVariantMap &has, bool accept)
+    {
+        m_recorder.has = has;
+        m_recorder.accept = accept;
+        m_recorder.calls.clear();
+        m_bridge->view->setPointerSettings(&m_recorder);
+    }
+    Q_INVOKABLE QStringList pointerCalls() const { return m_recorder.calls; }
+
     // The interface's root file, for a test to instantiate.
     Q_INVOKABLE QUrl interfaceSource() const { return Ui_Controler::interfaceSource(); }
 
@@ -167,6 +213,7 @@ public:
 private:
     QQmlEngine *m_engine;
     Ui_Controler m_controller;
+    RecordingDesktop m_recorder;
     std::unique_ptr<BridgeRig> m_bridge;
     QStringList m_fileDialogCaptions;
 };

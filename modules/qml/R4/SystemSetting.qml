@@ -10,11 +10,19 @@ ModalFrame {
     id: settings
 
     property var systemSettingLang: ["System Setting", "Mouse Speed", "Double Click Speed", "Slow", "Fast",
-        "Scroll Speed", "Number of Rows", "Scroll one Screen", "", "", "", "", "", "", ""]
+        "Scroll Speed", "Number of Rows", "Scroll one Screen",
+        "This desktop has no setting for the pointer speed",
+        "This desktop has no setting for the double-click time",
+        "This desktop has no setting for the wheel lines",
+        "The desktop did not take this setting", "", "", ""]
     readonly property alias mouseSpeed: mouseSpeedGroup
     readonly property alias doubleSpeed: doubleSpeedGroup
     readonly property alias rowsInput: rowsBox
     property bool scrollOneScreen: false
+    // What the desktop has (asked at each init), and whether its last write
+    // of the wheel lines failed; the sliders keep their own.
+    property bool wheelAvailable: true
+    property bool wheelFailed: false
     property string slide
     property string colorGray2: "#969696"
     property string colorGray3: "#d1d1d1"
@@ -36,6 +44,9 @@ ModalFrame {
     }
 
     function init(isSendData, isRecovery) {
+        mouseSpeedGroup.available = ui_View.pointerSettingAvailable(0);
+        doubleSpeedGroup.available = ui_View.pointerSettingAvailable(1);
+        wheelAvailable = ui_View.pointerSettingAvailable(2);
         mouseSpeedGroup.place(storedPosition(ui_View.getData("mouse/mouseRate", isRecovery)));
         doubleSpeedGroup.place(storedPosition(ui_View.getData("mouse/doubleRate", isRecovery)));
         var s = Values.toInt(ui_View.getData("mouse/scrollRate", isRecovery), 3);
@@ -60,7 +71,9 @@ ModalFrame {
     }
 
     // isStep: 0 all, 1 pointer speed, 2 double-click speed, 3 wheel lines.
-    // All three are stored whatever the step; only the named one is applied.
+    // All three are stored whatever the step; only the named one is applied,
+    // and only where the desktop has it. A write the desktop refuses is
+    // said under the setting's title until the next one succeeds.
     function saveData(isSendData, isStep) {
         ui_View.setData("mouse/mouseRate", mouseSpeedGroup.xPosition);
         ui_View.setData("mouse/doubleRate", doubleSpeedGroup.xPosition);
@@ -68,12 +81,12 @@ ModalFrame {
         if (!isSendData)
             return;
         var step = Values.toInt(isStep, 0);
-        if (step === 0 || step === 1)
-            ui_View.mouseSetCursorSpeed(Steps.stepOf(mouseSpeedGroup.xPosition));
-        if (step === 0 || step === 2)
-            ui_View.mouseSetDoubleClickSpeed(Steps.stepOf(doubleSpeedGroup.xPosition));
-        if (step === 0 || step === 3)
-            ui_View.mouseSetVerticalScrollLines(scrollValue());
+        if ((step === 0 || step === 1) && mouseSpeedGroup.available)
+            mouseSpeedGroup.failed = !ui_View.mouseSetCursorSpeed(Steps.stepOf(mouseSpeedGroup.xPosition));
+        if ((step === 0 || step === 2) && doubleSpeedGroup.available)
+            doubleSpeedGroup.failed = !ui_View.mouseSetDoubleClickSpeed(Steps.stepOf(doubleSpeedGroup.xPosition));
+        if ((step === 0 || step === 3) && wheelAvailable)
+            wheelFailed = !ui_View.mouseSetVerticalScrollLines(scrollValue());
     }
 
     function chooseScroll(oneScreen) {
@@ -102,7 +115,13 @@ ModalFrame {
         property string title
         property int xPosition: 170
         property int step: 1
+        property bool available: true
+        property bool failed: false
+        // Why the desktop has no such setting: the group's line in the
+        // language strings.
+        property int missingLine: 8
         readonly property alias slider: track
+        readonly property alias note: groupNote
 
         width: 416
         height: 76
@@ -123,6 +142,11 @@ ModalFrame {
             font.family: settings.fontFamily
             font.pixelSize: settings.fontNormalSize
         }
+        Note {
+            id: groupNote
+            text: !group.available ? settings.systemSettingLang[group.missingLine]
+                                   : (group.failed ? settings.systemSettingLang[11] : "")
+        }
         // The words get the 24 px beside each end of the track; a longer
         // word is set smaller rather than run into the frame.
         Text {
@@ -141,6 +165,8 @@ ModalFrame {
         }
         SliderButton {
             id: track
+            enabled: group.available
+            opacity: group.available ? 1 : 0.4
             objectName: "slider"
             x: 32
             y: 52
@@ -170,6 +196,21 @@ ModalFrame {
         }
     }
 
+    // One line under a title: why a setting is disabled, or that the
+    // desktop refused the last write.
+    component Note: Text {
+        x: 16
+        y: 34
+        width: 384
+        height: 14
+        verticalAlignment: Text.AlignVCenter
+        color: settings.colorOrange
+        font.family: settings.fontFamily
+        font.pixelSize: settings.fontMinSize
+        elide: Text.ElideRight
+        visible: text !== ""
+    }
+
     component Separator: Rectangle {
         x: 16
         width: 384
@@ -192,6 +233,7 @@ ModalFrame {
             objectName: "doubleSpeed"
             title: settings.systemSettingLang[2]
             step: 2
+            missingLine: 9
         }
         Separator {}
 
@@ -209,73 +251,86 @@ ModalFrame {
                 font.family: settings.fontFamily
                 font.pixelSize: settings.fontNormalSize
             }
-
-            RadioButton {
-                id: rowsRadio
-                objectName: "rowsRadio"
-                x: 32
-                y: 50
-                height: 16
-                index: 0
-                isSelect: true
-                textValue: settings.systemSettingLang[6]
-                fontFamily: settings.fontFamily
-                fontNormalSize: settings.fontNormalSize
-                colorGray3: settings.colorGray3
-                colorOrange: settings.colorOrange
-                onBtnClick: {
-                    settings.systemSettingFocus();
-                    settings.chooseScroll(false);
-                    settings.saveData(true, 3);
-                }
+            Note {
+                objectName: "wheelNote"
+                text: !settings.wheelAvailable ? settings.systemSettingLang[10]
+                                               : (settings.wheelFailed ? settings.systemSettingLang[11] : "")
             }
 
-            Rectangle {
-                x: rowsRadio.x + rowsRadio.width + 12
-                anchors.verticalCenter: rowsRadio.verticalCenter
-                width: 32
-                height: 16
-                radius: 2
-                color: settings.colorGray1
-                border.color: rowsBox.txtInput.activeFocus ? settings.colorOrange : settings.colorGray2
+            // The choices, disabled together where the desktop has no
+            // wheel-lines setting.
+            Item {
+                anchors.fill: parent
+                enabled: settings.wheelAvailable
+                opacity: settings.wheelAvailable ? 1 : 0.4
 
-                RectInput {
-                    id: rowsBox
-                    objectName: "rowsBox"
-                    anchors.fill: parent
-                    minValue: 1
-                    maxValue: 100
-                    textValue: "1"
+                RadioButton {
+                    id: rowsRadio
+                    objectName: "rowsRadio"
+                    x: 32
+                    y: 50
+                    height: 16
+                    index: 0
+                    isSelect: true
+                    textValue: settings.systemSettingLang[6]
                     fontFamily: settings.fontFamily
                     fontNormalSize: settings.fontNormalSize
+                    colorGray3: settings.colorGray3
                     colorOrange: settings.colorOrange
-                    Component.onCompleted: txtInput.maximumLength = 3
-                    onInputSignal: settings.focusRequest()
-                    // The box reads "0" when it was left empty or below 1.
-                    onEndInputSignal: {
-                        if (settings.rowsValue() !== Values.toInt(textValue, 0))
-                            textValue = String(settings.rowsValue());
+                    onBtnClick: {
+                        settings.systemSettingFocus();
+                        settings.chooseScroll(false);
                         settings.saveData(true, 3);
                     }
                 }
-            }
 
-            RadioButton {
-                id: screenRadio
-                objectName: "screenRadio"
-                x: 32
-                y: 82
-                height: 16
-                index: 1
-                textValue: settings.systemSettingLang[7]
-                fontFamily: settings.fontFamily
-                fontNormalSize: settings.fontNormalSize
-                colorGray3: settings.colorGray3
-                colorOrange: settings.colorOrange
-                onBtnClick: {
-                    settings.systemSettingFocus();
-                    settings.chooseScroll(true);
-                    settings.saveData(true, 3);
+                Rectangle {
+                    x: rowsRadio.x + rowsRadio.width + 12
+                    anchors.verticalCenter: rowsRadio.verticalCenter
+                    width: 32
+                    height: 16
+                    radius: 2
+                    color: settings.colorGray1
+                    border.color: rowsBox.txtInput.activeFocus ? settings.colorOrange : settings.colorGray2
+
+                    RectInput {
+                        id: rowsBox
+                        objectName: "rowsBox"
+                        anchors.fill: parent
+                        minValue: 1
+                        maxValue: 100
+                        textValue: "1"
+                        fontFamily: settings.fontFamily
+                        fontNormalSize: settings.fontNormalSize
+                        colorOrange: settings.colorOrange
+                        Component.onCompleted: txtInput.maximumLength = 3
+                        onInputSignal: settings.focusRequest()
+                        // The box reads "0" when it was left empty or below 1.
+                        onEndInputSignal: {
+                            if (settings.rowsValue() !== Values.toInt(textValue, 0))
+                                textValue = String(settings.rowsValue());
+                            settings.saveData(true, 3);
+                        }
+                    }
+                }
+
+                RadioButton {
+                    id: screenRadio
+                    objectName: "screenRadio"
+                    x: 32
+                    y: 82
+                    height: 16
+                    index: 1
+                    textValue: settings.systemSettingLang[7]
+                    fontFamily: settings.fontFamily
+                    fontNormalSize: settings.fontNormalSize
+                    colorGray3: settings.colorGray3
+                    colorOrange: settings.colorOrange
+                    onBtnClick: {
+                        settings.systemSettingFocus();
+                        settings.chooseScroll(true);
+                        settings.saveData(true, 3);
+                    }
                 }
             }
         }

@@ -46,6 +46,15 @@ Item {
             return null;
         }
 
+        // The screen on a desktop that has the wheel lines (GNOME, the
+        // session's in these tests, has not): a recording one.
+        function startWithWheel() {
+            start();
+            rig.useRecordingDesktop({ speed: true, doubleClick: true, wheel: true }, true);
+            screen.init(false, false);
+            return screen;
+        }
+
         // A click on the track aims the handle's centre at the pointer.
         function clickSliderAt(group, position) {
             var slider = group.slider;
@@ -93,13 +102,15 @@ Item {
         }
 
         function test_scrollChoice() {
-            start();
+            startWithWheel();
             typeRows("7");
             compare(Number(rig.profileValue("mouse/scrollRate")), 7);
+            compare(rig.pointerCalls(), ["wheel lines 7"]);
 
             // One screen is stored as 1000 and clears the rows choice.
             mouseClick(findChild(screen, "screenRadio"));
             compare(Number(rig.profileValue("mouse/scrollRate")), 1000);
+            compare(rig.pointerCalls()[1], "wheel lines 1000");
             verify(findChild(screen, "screenRadio").isSelect);
             verify(!findChild(screen, "rowsRadio").isSelect);
 
@@ -127,7 +138,7 @@ Item {
         }
 
         function test_rowsBox(data) {
-            start();
+            startWithWheel();
             typeRows(data.typed);
             compare(rowsText(), data.shown);
             compare(Number(rig.profileValue("mouse/scrollRate")), Number(data.shown));
@@ -149,6 +160,64 @@ Item {
             compare(rowsText(), "3");
             fuzzyCompare(Number(rig.pointerSetting("speed")), 0.0, 1e-9);
             compare(rig.pointerSetting("double-click"), "550");
+        }
+
+        // GNOME has no wheel-lines setting: the choices are disabled, say
+        // why, and a reset writes nothing for them.
+        function test_aSettingTheDesktopLacksIsDisabled() {
+            start();
+            var note = findChild(screen, "wheelNote");
+            verify(note.visible);
+            compare(note.text, screen.systemSettingLang[10]);
+            verify(note.text.length > 0);
+            var rows = findChild(screen, "rowsRadio");
+            mouseClick(findChild(screen, "screenRadio"));
+            verify(!screen.scrollOneScreen);
+            verify(rows.isSelect);
+            // The sliders' desktop settings are there: no line under them.
+            verify(!screen.mouseSpeed.note.visible);
+            verify(!screen.doubleSpeed.note.visible);
+        }
+
+        function test_missingSettings_data() {
+            return [
+                { tag: "pointer speed", has: { doubleClick: true, wheel: true }, group: "mouseSpeed", line: 8 },
+                { tag: "double-click", has: { speed: true, wheel: true }, group: "doubleSpeed", line: 9 },
+            ];
+        }
+
+        function test_missingSettings(data) {
+            start();
+            rig.useRecordingDesktop(data.has, true);
+            screen.init(false, false);
+            var group = screen[data.group];
+            verify(!group.slider.enabled);
+            compare(group.note.text, screen.systemSettingLang[data.line]);
+            // A reset applies only what the desktop has.
+            mouseClick(findChild(screen, "resetImage"));
+            var calls = rig.pointerCalls();
+            compare(calls.length, 2);
+            verify(calls.every(function (c) {
+                return c.indexOf(data.group === "mouseSpeed" ? "speed" : "double-click") !== 0;
+            }));
+        }
+
+        // A write the desktop refuses says so under the setting, until one
+        // succeeds.
+        function test_aRefusedWriteIsShown() {
+            start();
+            rig.useRecordingDesktop({ speed: true, doubleClick: true, wheel: true }, false);
+            screen.init(false, false);
+            clickSliderAt(screen.mouseSpeed, 337);
+            tryCompare(screen.mouseSpeed.note, "visible", true);
+            compare(screen.mouseSpeed.note.text, screen.systemSettingLang[11]);
+            verify(!screen.doubleSpeed.note.visible);
+            mouseClick(findChild(screen, "screenRadio"));
+            compare(findChild(screen, "wheelNote").text, screen.systemSettingLang[11]);
+
+            rig.useRecordingDesktop({ speed: true, doubleClick: true, wheel: true }, true);
+            clickSliderAt(screen.mouseSpeed, 3);
+            tryCompare(screen.mouseSpeed.note, "visible", false);
         }
     }
 }
