@@ -161,3 +161,38 @@ void AutoProfile::check()
     if (next >= 0)
         m_timer.start(int(qBound(qint64(0), next - m_clock->nowMs(), qint64(60000))));
 }
+
+QVariantList AutoProfile::rulesList() const
+{
+    QVariantList out;
+    for (const AutoProfileRule &rule : m_config.rules)
+        out << QVariantMap{{QStringLiteral("app"), rule.app},
+                           {QStringLiteral("title"), rule.title},
+                           {QStringLiteral("profile"), rule.profile}};
+    return out;
+}
+
+bool AutoProfile::addRule(const QString &app, int profile)
+{
+    const QString name = app.trimmed();
+    if (name.isEmpty() || profile < 0)
+        return false;
+    QList<AutoProfileRule> rules = m_config.rules;
+    rules << AutoProfileRule{name, QString(), profile};
+    setRules(rules);
+    return true;
+}
+
+void AutoProfile::removeRule(int index)
+{
+    if (index < 0 || index >= m_config.rules.size())
+        return;
+    QList<AutoProfileRule> rules = m_config.rules;
+    rules.removeAt(index);
+    setRules(rules);
+}
+
+int AutoProfile::coverage() const
+{
+    return int(m_source ? m_source->coverage() : FocusSource::Coverage::Nothing);
+}

@@ -23,6 +23,8 @@ class FocusSource;
 class AutoProfile : public QObject
 {
     Q_OBJECT
+    // What the editor screen shows and changes.
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
 
 public:
     struct Hooks
@@ -47,7 +49,15 @@ public:
     const AutoProfileConfig &config() const { return m_config; }
     void setRules(const QList<AutoProfileRule> &rules);
     // Applications seen in focus since start, by name, most recent first.
-    QStringList seenApplications() const { return m_seen; }
+    Q_INVOKABLE QStringList seenApplications() const { return m_seen; }
+    // The rules as [{app, title, profile}], in order.
+    Q_INVOKABLE QVariantList rulesList() const;
+    // Adds a rule at the end; an empty application is refused (false).
+    Q_INVOKABLE bool addRule(const QString &app, int profile);
+    Q_INVOKABLE void removeRule(int index);
+    // What the focus source sees: 0 every window, 1 X11 windows only,
+    // 2 nothing (FocusSource::Coverage).
+    Q_INVOKABLE int coverage() const;
     const FocusSource *source() const { return m_source.get(); }
 
     // The mouse is there (connected and the window started) or not.

@@ -3,6 +3,7 @@
 #include "app/accessdenied.h"
 #include "app/autoprofile.h"
 #include "app/interfacecalls.h"
+#include "app/notifier.h"
 #include "app/trayquickactions.h"
 #include "app/uicontroler.h"
 #include "app/userevent.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -66,6 +68,10 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
     connect(&m_pollTimer, &QTimer::timeout, this, &Widget::checkDevice);
 
     m_trayIcon = new QSystemTrayIcon(this);
+    // Notices of a profile switch or a DPI stage: the desktop's notification
+    // service, else the tray's balloon.
+    m_notices = new Notifier(
+        [this](const QString &title, const QString &text) { showBalloon(title, text); }, this);
     m_quitAction = new QAction(QStringLiteral("Quit (&Q)"), this);
     connect(m_quitAction, &QAction::triggered, this, &Widget::exitSYS);
     // Beside the quit entry: whether the program starts with the desktop.
@@ -123,7 +129,7 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
         if (!v)
             return;
         v->setCurrentDPI(stage);
-        showBalloon(QStringLiteral("Info"), v->dpiSwitchText(stage) + QLatin1Char(' '));
+        m_notices->show(QStringLiteral("Info"), v->dpiSwitchText(stage) + QLatin1Char(' '));
     });
     connect(&m_hid, &Hid_Thread::deviceRemoved, this, [this] {
         setViewEnabled(false);
@@ -170,7 +176,7 @@ void Widget::setFocusSource(std::unique_ptr<FocusSource> source, Clock *clock)
             callInterface(interfaceRoot(), "trayState").toMap().value("profiles").toList();
         for (const QVariant &p : profiles) {
             if (p.toMap().value(QStringLiteral("number")).toInt() == number)
-                showBalloon(QStringLiteral("Info"), p.toMap().value("name").toString());
+                m_notices->show(QStringLiteral("Info"), p.toMap().value("name").toString());
         }
     };
     // The rules live beside the application configuration in use.
@@ -178,12 +184,20 @@ void Widget::setFocusSource(std::unique_ptr<FocusSource> source, Clock *clock)
         QFileInfo(view()->settingsStore()->apConfigPath()).dir().filePath("autoProfile.bin");
     m_autoProfile = new AutoProfile(rules, clock, std::move(source), hooks, this);
     m_autoProfile->setMousePresent(m_connected);
+    // The rules screen works on it.
+    view()->rootContext()->setContextProperty(QStringLiteral("autoProfile"), m_autoProfile);
 }
 
 void Widget::onProfileChosenByHand(int number)
 {
     if (m_autoProfile)
         m_autoProfile->chosenByHand(number);
+    const QVariantList profiles =
+        callInterface(interfaceRoot(), "trayState").toMap().value("profiles").toList();
+    for (const QVariant &p : profiles) {
+        if (p.toMap().value(QStringLiteral("number")).toInt() == number)
+            m_notices->show(QStringLiteral("Info"), p.toMap().value("name").toString());
+    }
 }
 
 Widget::~Widget()

@@ -10,6 +10,7 @@
 
 class AutoProfile;
 class DeviceChangeNotifier;
+class Notifier;
 class FocusSource;
 class QAction;
 class TrayQuickActions;
@@ -97,6 +98,7 @@ private:
     QAction *m_autostartAction = nullptr;
     TrayQuickActions *m_quickActions = nullptr;
     AutoProfile *m_autoProfile = nullptr;
+    Notifier *m_notices = nullptr;
     DeviceChangeNotifier *m_notifier = nullptr;
     bool m_connected = false;
     // Command path of the device the connect sequence ran for; empty when

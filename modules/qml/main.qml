@@ -133,6 +133,7 @@ Item {
         systemSettingMain.systemSettingLang = Values.labels(ui_View.getLangStrings("systemSetting", language), systemSettingMain.systemSettingLang);
         gunControlMain.gunControlLang = Values.labels(ui_View.getLangStrings("gunControl", language), gunControlMain.gunControlLang);
         profileMain.profileLang = Values.labels(ui_View.getLangStrings("profile", language), profileMain.profileLang);
+        autoSwitchMain.autoSwitchLang = Values.labels(ui_View.getLangStrings("autoSwitch", language), autoSwitchMain.autoSwitchLang);
         _KeyCodeString.setKeyNames(ui_View.getLangStrings("keyCode", language));
         // Read for the program's own DPI-switch texts; the screens use none.
         ui_View.getLangStrings("other", language);
@@ -246,6 +247,17 @@ Item {
     function openSystemSetting() {
         mask.visible = true;
         showCentred(systemSettingMain);
+    }
+
+    // The automatic profile's rules, opened from the profile manager in its
+    // place. The program publishes its automatic profile as `autoProfile`;
+    // where it does not (q718ctl), the screen has nothing to change.
+    function openAutoSwitch() {
+        var entries = profileMain.entries();
+        profileMain.close();
+        autoSwitchMain.open(entries, typeof autoProfile !== "undefined" ? autoProfile : null);
+        showCentred(autoSwitchMain);
+        mask.visible = true;
     }
 
     function openProfile() {
@@ -991,6 +1003,21 @@ Item {
             mask.visible = false;
             upItem.profileBtn.closeMenu();
         }
+        onAutoSwitchRequested: root.openAutoSwitch()
+    }
+
+    AutoSwitch {
+        id: autoSwitchMain
+        objectName: "autoSwitchMain"
+        z: 11
+        visible: false
+        closeBtn: root.closeBtn
+        closeBtnH: root.closeBtnH
+        checkBtn: root.checkBtn
+        dropBtn: root.dropBtn
+        dropBtnU: root.dropBtnU
+        // Back to the profile manager it was opened from.
+        onClosed: root.openProfile()
     }
 
     SystemSetting {

@@ -2,6 +2,7 @@
 #include "app/interfacecalls.h"
 #include "tests/qml/mainscreenrig.h"
 
+#include <QQmlContext>
 #include <QSettings>
 #include <QtTest>
 
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void followsTheFocusAndReturns();
     void waitsWhileTheUserEdits();
     void choiceByHandIsRemembered();
+    void editorChangesTheRules();
 };
 
 namespace {
@@ -153,6 +155,62 @@ void TestAutoProfile::choiceByHandIsRemembered()
     QSettings after(rig.rulesPath, QSettings::IniFormat);
     QCOMPARE(after.value(QStringLiteral("autoProfile/enabled")).toString(),
              QStringLiteral("false"));
+}
+
+// The rules screen, opened from the profile manager, on the program's
+// automatic profile: it lists, adds and removes rules and turns the switch
+// off, all of it in the rules file.
+void TestAutoProfile::editorChangesTheRules()
+{
+    AutoRig rig;
+    rig.main.bridge.view->rootContext()->setContextProperty(QStringLiteral("autoProfile"),
+                                                            rig.autoProfile.get());
+    rig.focus->focus(QStringLiteral("steam"));                // seen since start
+    rig.autoProfile->addRule(QStringLiteral("old-game"), 77); // a profile that is gone
+    rig.main.call("openProfile");
+    QMetaObject::invokeMethod(rig.main.screen("profileMain"), "autoSwitchRequested");
+    QObject *editor = rig.main.screen("autoSwitchMain");
+    QVERIFY(editor->property("visible").toBool());
+    QVERIFY(!rig.main.screen("profileMain")->property("visible").toBool());
+    QVERIFY(editor->property("switchOn").toBool());
+    QCOMPARE(editor->property("coverage").toInt(), 0);
+
+    auto rows = [&] {
+        QStringList out;
+        for (const QVariant &r : editor->property("ruleRows").toList())
+            out << r.toMap().value("app").toString() + "=" + r.toMap().value("profile").toString() +
+                       (r.toMap().value("broken").toBool() ? "!" : "");
+        return out;
+    };
+    const QStringList names = [&] {
+        QStringList n;
+        for (const QVariant &p : editor->property("profiles").toList())
+            n << p.toMap().value("name").toString();
+        return n;
+    }();
+    QCOMPARE(rows(), (QStringList{"cs2=" + names.last(), "old-game=(profile deleted)!"}));
+    QCOMPARE(editor->property("seen").toStringList(), QStringList{"steam"});
+
+    // Add: the application typed (or taken from those seen) and a profile.
+    editor->findChild<QObject *>(QStringLiteral("appInput"))->setProperty("text", "steam");
+    editor->findChild<QObject *>(QStringLiteral("profileChoice"))->setProperty("currentSelect", 1);
+    rig.main.call(editor, "addRule");
+    QCOMPARE(rows().last(), "steam=" + names.at(1));
+    // Remove the broken one.
+    editor->setProperty("selected", 1);
+    rig.main.call(editor, "removeSelected");
+    QCOMPARE(rows(), (QStringList{"cs2=" + names.last(), "steam=" + names.at(1)}));
+    rig.main.call(editor, "setSwitch", {false});
+    QVERIFY(!editor->property("switchOn").toBool());
+
+    QSettings file(rig.rulesPath, QSettings::IniFormat);
+    const AutoProfileConfig stored = readAutoProfileConfig(file);
+    QVERIFY(!stored.enabled);
+    QCOMPARE(stored.rules,
+             (QList<AutoProfileRule>{{"cs2", "", rig.game()}, {"steam", "", rig.numbers.at(1)}}));
+    // Closing goes back to the profile manager.
+    rig.main.call(editor, "close");
+    QVERIFY(rig.main.screen("profileMain")->property("visible").toBool());
 }
 
 QTEST_MAIN(TestAutoProfile)

@@ -60,7 +60,8 @@ bool isIntList(const QVariant &v, int count, int lo, int hi)
 
 const QStringList kGroups = {"main",         "keyMatrix",   "keyAssigment",  "dpiSetting",
                              "lightControl", "macroEditor", "systemSetting", "gunControl",
-                             "profile",      "keyCode",     "other",         "tray"};
+                             "profile",      "keyCode",     "other",         "tray",
+                             "autoSwitch"};
 
 } // namespace
 

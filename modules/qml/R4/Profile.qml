@@ -18,7 +18,7 @@ ModalFrame {
     // List position of the entry whose name is being edited, or -1.
     property int editingEntry: -1
     property string editText: ""
-    property var profileLang: ["config", "New", "Import", "Delete", "Export", "Standard", "", "", "", "", "",
+    property var profileLang: ["config", "New", "Import", "Delete", "Export", "Standard", "Auto switch", "", "", "", "",
         "", "", "", "", "", "", "", "", ""]
     property string colorOrange: "#cf3e00"
     property string colorBlue: "#09347f"
@@ -36,6 +36,7 @@ ModalFrame {
     // screen reloads them when that profile is the one in use.
     signal profileImported(int number)
     signal closed()
+    signal autoSwitchRequested()
 
     width: 415
     height: 288
@@ -307,6 +308,21 @@ ModalFrame {
                     }
                 }
             }
+        }
+
+        // The automatic profile's rules, on a screen of their own.
+        MenuEntry {
+            objectName: "autoSwitchButton"
+            x: 16
+            y: 208
+            width: 96
+            centred: true
+            text: profileScreen.profileLang[6]
+            fontFamily: profileScreen.fontFamily
+            fontNormalSize: profileScreen.fontNormalSize
+            idleColor: profileScreen.colorBlue
+            colorOrange: profileScreen.colorOrange
+            onClicked: profileScreen.autoSwitchRequested()
         }
 
         Row {
