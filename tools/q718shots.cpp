@@ -154,6 +154,7 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
             {"factoryReset", "openFactoryReset", {}, "resetDialog"},
             {"unsavedChanges", "requestProfileChange", {1}, "unsavedDialog"},
             {"languageMenu", "openLanguageMenu", {}, "languageMenu"},
+            {"autoSwitch", "openAutoSwitch", {}, "autoSwitchMain"},
         };
         for (const Modal &m : modals) {
             if (!gun && QByteArray(m.name) == "gunEditor")
