@@ -36,6 +36,11 @@ void TrayQuickActions::refresh()
         a->deleteLater();
     }
     m_built.clear();
+    // The groups go with their entries, or every opening of the menu would
+    // leave two behind.
+    for (QActionGroup *g : std::as_const(m_groups))
+        g->deleteLater();
+    m_groups.clear();
     m_profiles.clear();
     m_stages.clear();
     m_menu->removeAction(m_auto);
@@ -55,6 +60,7 @@ void TrayQuickActions::refresh()
     if (!profiles.isEmpty()) {
         heading(m_profilesText);
         auto *group = new QActionGroup(this);
+        m_groups << group;
         const int active = state.value(QStringLiteral("active")).toInt();
         for (const QVariant &p : profiles) {
             const QVariantMap entry = p.toMap();
@@ -75,6 +81,7 @@ void TrayQuickActions::refresh()
     if (!stages.isEmpty()) {
         heading(m_dpiText);
         auto *group = new QActionGroup(this);
+        m_groups << group;
         const int current = state.value(QStringLiteral("stage")).toInt();
         for (int i = 0; i < stages.size(); ++i) {
             QAction *a = add(

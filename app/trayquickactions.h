@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 // The quick actions at the top of the tray menu: the profiles (the one in
@@ -49,6 +50,7 @@ private:
     QString m_profilesText = QStringLiteral("Profiles");
     QString m_dpiText = QStringLiteral("DPI");
     QList<QAction *> m_built;
+    QList<QActionGroup *> m_groups;
     QList<QAction *> m_profiles;
     QList<QAction *> m_stages;
     QAction *m_auto = nullptr;

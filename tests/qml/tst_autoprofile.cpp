@@ -1,10 +1,13 @@
 #include "app/autoprofile.h"
 #include "app/interfacecalls.h"
+#include "platform/linux/focussource_x11.h"
 #include "tests/qml/mainscreenrig.h"
 
 #include <QQmlContext>
 #include <QSettings>
 #include <QtTest>
+
+#include <xcb/xcb.h>
 
 // The profile that follows the focused application, on the real interface,
 // bridge and virtual mouse, with the virtual clock: the focus comes from a
@@ -18,6 +21,7 @@ private Q_SLOTS:
     void waitsWhileTheUserEdits();
     void choiceByHandIsRemembered();
     void editorChangesTheRules();
+    void focusedX11WindowSwitchesTheMouse();
 };
 
 namespace {
@@ -37,7 +41,7 @@ public:
 
 struct AutoRig
 {
-    explicit AutoRig(bool enabled = true) : main(BridgeRig::Model{})
+    explicit AutoRig(std::unique_ptr<FocusSource> realSource = nullptr) : main(BridgeRig::Model{})
     {
         main.start();
         // Two profiles beside the standard one, made as the manager's New.
@@ -50,7 +54,7 @@ struct AutoRig
             numbers << p.toMap().value(QStringLiteral("number")).toInt();
         rulesPath = main.bridge.root.filePath(QStringLiteral("modules/setting/autoProfile.bin"));
         QSettings rules(rulesPath, QSettings::IniFormat);
-        rules.setValue(QStringLiteral("autoProfile/enabled"), enabled ? "true" : "false");
+        rules.setValue(QStringLiteral("autoProfile/enabled"), "true");
         rules.beginWriteArray(QStringLiteral("rules"), 1);
         rules.setArrayIndex(0);
         rules.setValue(QStringLiteral("app"), QStringLiteral("cs2"));
@@ -62,8 +66,12 @@ struct AutoRig
         main.bridge.view->setCurrentProfile(game());
         main.bridge.view->setData(QStringLiteral("mouse/reportRate"), 0);
         main.bridge.view->setCurrentProfile(0);
-        auto source = std::make_unique<ScriptedFocus>();
-        focus = source.get();
+        std::unique_ptr<FocusSource> source = std::move(realSource);
+        if (!source) {
+            auto scripted = std::make_unique<ScriptedFocus>();
+            focus = scripted.get();
+            source = std::move(scripted);
+        }
         AutoProfile::Hooks hooks = autoProfileHooks(
             [this] { return main.root; }, [this] { return main.bridge.view->isEnabled(); });
         autoProfile =
@@ -211,6 +219,53 @@ void TestAutoProfile::editorChangesTheRules()
     // Closing goes back to the profile manager.
     rig.main.call(editor, "close");
     QVERIFY(rig.main.screen("profileMain")->property("visible").toBool());
+}
+
+// End to end on an X server of the test's own: the test plays the window
+// manager, the focused window's WM_CLASS picks the rule, and the mouse gets
+// the rule's profile, then the manual one back after the return delay.
+void TestAutoProfile::focusedX11WindowSwitchesTheMouse()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    QVERIFY2(c && !xcb_connection_has_error(c), "no X server: run under xvfb-run");
+    const quint32 root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto atom = [c](const char *name) {
+        auto *r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const quint32 a = r ? r->atom : 0;
+        free(r);
+        return a;
+    };
+    auto focusOn = [&](const QByteArray &wmClass) {
+        const quint32 w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                            uint32_t(wmClass.size()), wmClass.constData());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom("_NET_ACTIVE_WINDOW"),
+                            XCB_ATOM_WINDOW, 32, 1, &w);
+        xcb_flush(c);
+    };
+
+    auto x11 = std::make_unique<X11FocusSource>();
+    X11FocusSource *source = x11.get();
+    AutoRig rig(std::move(x11));
+    focusOn(QByteArray("cs2\0cs2\0", 8));
+    QTRY_COMPARE(source->current().windowClass, QStringLiteral("cs2"));
+    rig.main.bridge.clearRecords();
+    rig.wait(1000);
+    QCOMPARE(rig.inUse(), rig.game());
+    QCOMPARE(rig.main.configValue("mouse/profileNo").toInt(), rig.game());
+    QVERIFY(!rig.main.bridge.blocks().isEmpty());
+
+    focusOn(QByteArray("xterm\0XTerm\0", 12));
+    QTRY_COMPARE(source->current().windowClass, QStringLiteral("XTerm"));
+    rig.wait(4999);
+    QCOMPARE(rig.inUse(), rig.game());
+    rig.wait(1);
+    QCOMPARE(rig.inUse(), 0);
+    QCOMPARE(rig.main.configValue("mouse/profileNo").toInt(), 0);
+    xcb_disconnect(c);
 }
 
 QTEST_MAIN(TestAutoProfile)
