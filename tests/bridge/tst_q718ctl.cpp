@@ -38,6 +38,7 @@ private Q_SLOTS:
     void twoTalkersNeverInterleave();
     void resendSendsWhatTheMouseHolds_data();
     void resendSendsWhatTheMouseHolds();
+    void autoTurnsTheSwitchAndLeavesTheMouseAlone();
 
 private:
     struct Run
@@ -728,6 +729,29 @@ void TestQ718ctl::hostileInputIsRefused()
     QVERIFY2(r.err.contains(stderrHas), qPrintable(r.err.left(2000)));
     if (changesNothing)
         QCOMPARE(dir.fingerprint(), before);
+}
+
+// auto on|off|status works on the rules file alone: the rules stay, the file
+// is private, nothing reaches the mouse.
+void TestQ718ctl::autoTurnsTheSwitchAndLeavesTheMouseAlone()
+{
+    SettingsFolder dir({{"autoProfile.bin:rules/size", 1},
+                        {"autoProfile.bin:rules/1/app", "cs2"},
+                        {"autoProfile.bin:rules/1/profile", 1}});
+    const QString file = dir.path() + "/modules/setting/autoProfile.bin";
+    const Run on = run(dir.path(), {}, {"auto", "on"});
+    QCOMPARE(on.exitCode, 0);
+    QCOMPARE(on.out, (QStringList{"automatic profile: on", "rule: cs2 -> profile 1"}));
+    QCOMPARE(QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Run off = run(dir.path(), {}, {"auto", "off"});
+    QCOMPARE(off.out.value(0), QStringLiteral("automatic profile: off"));
+    const Run status = run(dir.path(), {}, {"auto", "status"});
+    QCOMPARE(status.out, (QStringList{"automatic profile: off", "rule: cs2 -> profile 1"}));
+    const Run bad = run(dir.path(), {}, {"auto", "sometimes"});
+    QCOMPARE(bad.exitCode, 2);
+    QVERIFY(bad.err.contains("auto takes one of on, off or status"));
+    QVERIFY(sentLines(on.trace + off.trace + status.trace).isEmpty());
 }
 
 void TestQ718ctl::helpNamesThisInstallation()
