@@ -195,6 +195,10 @@ void X11FocusSource::readActiveWindow()
         window.executable = executableOf(pid);
     }
     xcb_flush(m_connection);
+    // Waiting for the replies above may have read events off the socket into
+    // xcb's queue, where the socket notifier no longer sees them: they are
+    // taken from there on the next turn of the event loop.
+    QMetaObject::invokeMethod(this, &X11FocusSource::processEvents, Qt::QueuedConnection);
     if (window == m_current)
         return;
     m_current = window;
