@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -33,6 +34,12 @@ QByteArray windowProperty(xcb_connection_t *c, quint32 window, quint32 property,
     const int length = xcb_get_property_value_length(reply.get());
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())), length);
 }
+
+// The client list that the X-Resource request takes, by the type the library
+// declares for it (its third parameter).
+template <typename R, typename C, typename N, typename Q> Q queryParameter(R (*)(C, N, Q));
+using ClientQuery =
+    std::remove_cv_t<std::remove_pointer_t<decltype(queryParameter(&xcb_res_query_client_ids))>>;
 
 quint32 firstCardinal(const QByteArray &value)
 {
@@ -175,17 +182,18 @@ void X11FocusSource::readActiveWindow()
             firstCardinal(windowProperty(m_connection, active, m_pidAtom, XCB_ATOM_CARDINAL));
         if (!pid && m_hasResExtension) {
             // The X server knows which process made the window's client.
-            xcb_res_client_id_spec_t spec{active, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+            // Only the process id is asked for, so every value in the answer
+            // is one.
+            const ClientQuery query{active, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
             const xcb_res_query_client_ids_cookie_t cookie =
-                xcb_res_query_client_ids(m_connection, 1, &spec);
+                xcb_res_query_client_ids(m_connection, 1, &query);
             const Reply<xcb_res_query_client_ids_reply_t> reply(
                 xcb_res_query_client_ids_reply(m_connection, cookie, nullptr));
             if (reply) {
                 xcb_res_client_id_value_iterator_t ids =
                     xcb_res_query_client_ids_ids_iterator(reply.get());
                 for (; ids.rem; xcb_res_client_id_value_next(&ids)) {
-                    if (ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID &&
-                        xcb_res_client_id_value_value_length(ids.data) >= 1) {
+                    if (xcb_res_client_id_value_value_length(ids.data) >= 1) {
                         pid = *xcb_res_client_id_value_value(ids.data);
                         break;
                     }
