@@ -39,26 +39,28 @@ void checkOptions(const FuzzBackend &device, bool family560)
                QStringLiteral("first command %1").arg(uchar(blocks.first().at(1)), 2, 16));
     // The read went through when the block was sent and an answer came.
     const QList<QByteArray> answers = device.answers();
-    const bool read = !answers.isEmpty();
-    if (!read) {
+    if (answers.isEmpty()) {
         FUZZ_CHECK(blocks.size() == 1, QStringLiteral("options written without reading them"));
         return;
     }
+    // Bytes of the answer the device did not send read as zeros.
+    const QByteArray asRead = answers.first().mid(2, family560 ? 2 : 4).leftJustified(
+        family560 ? 2 : 4, '\0', true);
+    QByteArray options = asRead;
+    if (family560)
+        options[0] = char(options.at(0) | 0x08);
+    else
+        options[3] = char(options.at(3) | 0x40);
     if (blocks.size() == 1) {
-        // Only when the device went away before the options could be written.
-        FUZZ_CHECK(device.refusedCommandOpens() > 0,
+        // Only when the device went away before the options could be
+        // written, or when it already had the bit set: the bytes it holds
+        // are not sent again.
+        FUZZ_CHECK(device.refusedCommandOpens() > 0 || options == asRead,
                    QStringLiteral("options read but not written back"));
         return;
     }
     FUZZ_CHECK(blocks.size() == 2 && uchar(blocks.at(1).at(1)) == writeCode,
                QStringLiteral("%1 command reports after reading the options").arg(blocks.size()));
-    // Bytes of the answer the device did not send read as zeros.
-    QByteArray options = answers.first().mid(2, family560 ? 2 : 4);
-    options.resize(family560 ? 2 : 4, '\0');
-    if (family560)
-        options[0] = char(options.at(0) | 0x08);
-    else
-        options[3] = char(options.at(3) | 0x40);
     FUZZ_CHECK(blocks.at(1).mid(2, options.size()) == options,
                QStringLiteral("options %1 written back as %2")
                    .arg(QString::fromLatin1(answers.first().toHex(' ')),

@@ -35,9 +35,12 @@ QByteArray imageFromReports(const QList<QByteArray> &reports, int reportLength)
     return image;
 }
 
-// failed is set by the command-failure signal.
-void readProfileImages(Hid_Thread &hid, FuzzBackend &device, bool &failed, int reportLength)
+// failed is set by the command-failure signal. Returns the images that
+// were read, empty where the read failed.
+QList<QByteArray> readProfileImages(Hid_Thread &hid, FuzzBackend &device, bool &failed,
+                                    int reportLength)
 {
+    QList<QByteArray> read;
     for (int p = 0; p < kImageCount; ++p) {
         QByteArray image(kImageSize, char(0xc0 + p));
         const QByteArray before = image;
@@ -56,7 +59,9 @@ void readProfileImages(Hid_Thread &hid, FuzzBackend &device, bool &failed, int r
                                           .arg(QString::fromLatin1(image.toHex(' ')),
                                                QString::fromLatin1(sent.toHex(' '))));
         }
+        read << (failed ? QByteArray() : image);
     }
+    return read;
 }
 
 } // namespace
@@ -95,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             hid.hid560_84H_GetCurrentDPI(request, stage);
             hid.hid560_81H_GetKeyboardoption(option1, option2);
             FUZZ_CHECK(hid.isLinkFree(), QStringLiteral("link busy after the 560 reads"));
-            readProfileImages(hid, device, failed, entry.reportLength);
+            const QList<QByteArray> images =
+                readProfileImages(hid, device, failed, entry.reportLength);
 
             // The write of an image goes out whole, zero-filled to whole reports.
             QByteArray image(kImageSize, '\0');
@@ -108,7 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             QByteArray written;
             for (const QByteArray &r : device.written())
                 written += r;
-            if (!failed) {
+            if (hid.lastCommandSkipped()) {
+                // Only the bytes the device answered for that image are
+                // not sent again.
+                FUZZ_CHECK(written.isEmpty() && images.at(1) == image,
+                           QStringLiteral("image write skipped, the device held %1")
+                               .arg(QString::fromLatin1(images.at(1).toHex(' '))));
+            } else if (!failed) {
                 const int reports = (kImageSize + entry.reportLength - 1) / entry.reportLength;
                 FUZZ_CHECK(written.size() == reports * entry.reportLength &&
                                written.left(kImageSize) == image &&
