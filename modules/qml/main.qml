@@ -1,4 +1,5 @@
 import QtQuick
+import "common"
 import "basic"
 import "R4"
 import "common/values.js" as Values
@@ -28,49 +29,53 @@ Item {
     // True once the start-up picture has made way for the panels.
     property bool mainScreenUp: false
 
-    // ---- Theme shared by every screen -------------------------------------
-    readonly property string fontFamily: "微软雅黑"
-    readonly property int fontNormalSize: 12
-    readonly property int fontMiddleSize: 14
-    readonly property int fontMaxSize: 16
-    readonly property int fontMinSize: 10
-    readonly property string fontColor: "#ffffff"
-    readonly property string colorGray0: "#1a1a1a"
-    readonly property string colorGray1: "#3c3c3c"
-    readonly property string colorGray2: "#969696"
-    readonly property string colorGray3: "#d1d1d1"
-    readonly property string colorBlue: "#09347f"
-    readonly property string colorOrange: "#cf3e00"
-    readonly property string colorBlack: "#000000"
+    // ---- Theme shared by every screen (common/Theme.qml) -------------------
+    readonly property string fontFamily: Theme.fontFamily
+    readonly property int fontNormalSize: Theme.fontNormalSize
+    readonly property int fontMiddleSize: Theme.fontMiddleSize
+    readonly property int fontMaxSize: Theme.fontMaxSize
+    readonly property int fontMinSize: Theme.fontMinSize
+    readonly property string fontColor: Theme.fontColor
+    readonly property string colorGray0: Theme.colorGray0
+    readonly property string colorGray1: Theme.colorGray1
+    readonly property string colorGray2: Theme.colorGray2
+    readonly property string colorGray3: Theme.colorGray3
+    readonly property string colorBlue: Theme.colorBlue
+    readonly property string colorOrange: Theme.colorOrange
+    readonly property string colorBlack: Theme.colorBlack
 
-    // ---- Images, one property each ----------------------------------------
-    readonly property string background: "qrc:/modules/img/background.png"
-    readonly property string titleBar: "qrc:/modules/img/titleBar.png"
-    readonly property string titleLogo: "qrc:/modules/img/titleLogo.png"
-    readonly property string powerOn: Values.imagePath("index", skin_No, "powerOn")
-    readonly property string ask: Values.imagePath("index", skin_No, "ask")
-    readonly property string askH: Values.imagePath("index", skin_No, "askH")
-    readonly property string minBtn: Values.imagePath("index", skin_No, "minBtn")
-    readonly property string minBtnH: Values.imagePath("index", skin_No, "minBtnH")
-    readonly property string closeBtn: Values.imagePath("index", skin_No, "closeBtn")
-    readonly property string closeBtnH: Values.imagePath("index", skin_No, "closeBtnH")
-    readonly property string back: Values.imagePath("index", skin_No, "back")
-    readonly property string backH: Values.imagePath("index", skin_No, "backH")
-    readonly property string sureBtn: Values.imagePath("index", skin_No, "sureBtn")
-    readonly property string dropBtn: Values.imagePath("index", skin_No, "dropBtn")
-    readonly property string dropBtnU: Values.imagePath("index", skin_No, "dropBtnU")
-    readonly property string slide: Values.imagePath("index", skin_No, "slide")
-    readonly property string checkBtn: Values.imagePath("index", skin_No, "checkBtn")
-    readonly property string mousePicture: Values.imagePath("mouse", skin_No, "mouse")
-    readonly property string colorBar: Values.imagePath("lightControl", skin_No, "colorBar")
-    readonly property string speedScale: Values.imagePath("lightControl", skin_No, "speedScale")
-    readonly property string macroKeyDelay: Values.imagePath("macros", skin_No, "macroKeyDelay")
-    readonly property string macroKeyPress: Values.imagePath("macros", skin_No, "macroKeyPress")
-    readonly property string macroKeyRelease: Values.imagePath("macros", skin_No, "macroKeyRelease")
-    readonly property string macroMousePress: Values.imagePath("macros", skin_No, "macroMousePress")
-    readonly property string macroMouseRelease: Values.imagePath("macros", skin_No, "macroMouseRelease")
-    // The gun pictures exist in the first skin only.
-    readonly property string gunTarget: Values.imagePath("gun", 1, "target")
+    // ---- Images, one property each, of the skin in use ---------------------
+    Binding {
+        target: Theme
+        property: "skin"
+        value: root.skin_No
+    }
+    readonly property string background: Theme.background
+    readonly property string titleBar: Theme.titleBar
+    readonly property string titleLogo: Theme.titleLogo
+    readonly property string powerOn: Theme.powerOn
+    readonly property string ask: Theme.ask
+    readonly property string askH: Theme.askH
+    readonly property string minBtn: Theme.minBtn
+    readonly property string minBtnH: Theme.minBtnH
+    readonly property string closeBtn: Theme.closeBtn
+    readonly property string closeBtnH: Theme.closeBtnH
+    readonly property string back: Theme.back
+    readonly property string backH: Theme.backH
+    readonly property string sureBtn: Theme.sureBtn
+    readonly property string dropBtn: Theme.dropBtn
+    readonly property string dropBtnU: Theme.dropBtnU
+    readonly property string slide: Theme.slide
+    readonly property string checkBtn: Theme.checkBtn
+    readonly property string mousePicture: Theme.mousePicture
+    readonly property string colorBar: Theme.colorBar
+    readonly property string speedScale: Theme.speedScale
+    readonly property string macroKeyDelay: Theme.macroKeyDelay
+    readonly property string macroKeyPress: Theme.macroKeyPress
+    readonly property string macroKeyRelease: Theme.macroKeyRelease
+    readonly property string macroMousePress: Theme.macroMousePress
+    readonly property string macroMouseRelease: Theme.macroMouseRelease
+    readonly property string gunTarget: Theme.gunTarget
 
     // ---- Signals ----------------------------------------------------------
     signal msg_KB(var isDown, var usbCode)

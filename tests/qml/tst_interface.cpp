@@ -3,12 +3,16 @@
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
+
+#include <memory>
 
 // Guards of the interface module: the root the program calls into, every
 // compiled-in QML file, and every image the interface names.
@@ -82,6 +86,22 @@ void TestInterface::everyQmlFileCompiles()
     // Compiling resolves every type and import a file uses: a screen that
     // forgets an import fails here.
     QQmlEngine engine;
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    if (source.readAll().startsWith("pragma Singleton")) {
+        // A singleton is not made as a component of its own: it is reached
+        // through its folder's qmldir, as the screens reach it.
+        const QFileInfo info(file);
+        QQmlComponent user(&engine);
+        user.setData("import QtQml\nimport \"qrc" + info.path().toUtf8() +
+                         "\"\nQtObject { property var made: " + info.completeBaseName().toUtf8() +
+                         " }\n",
+                     QUrl(QStringLiteral("qrc:/modules/qml/singletonuser.qml")));
+        QVERIFY2(user.isReady(), qPrintable(user.errorString()));
+        std::unique_ptr<QObject> made(user.create());
+        QVERIFY2(made && made->property("made").value<QObject *>(), qPrintable(user.errorString()));
+        return;
+    }
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + file));
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
 }

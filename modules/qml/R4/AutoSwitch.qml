@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "autoswitch.js" as Auto
 
 // The automatic profile's rules: while an application has the focus, its
@@ -24,11 +25,11 @@ ModalFrame {
     property int coverage: 2
     property int selected: -1
     property url checkBtn
-    property string colorGray2: "#969696"
-    property string colorGray3: "#d1d1d1"
-    property string colorOrange: "#cf3e00"
-    property string colorBlue: "#09347f"
-    property int fontNormalSize: 12
+    property string colorGray2: Theme.colorGray2
+    property string colorGray3: Theme.colorGray3
+    property string colorOrange: Theme.colorOrange
+    property string colorBlue: Theme.colorBlue
+    property int fontNormalSize: Theme.fontNormalSize
     property url dropBtn
     property url dropBtnU
 

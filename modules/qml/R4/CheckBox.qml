@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // A label followed by a small square box that shows a check mark while
 // selected. The signal goes out before the state changes, so a handler sees
@@ -9,10 +10,10 @@ Item {
     implicitWidth: box.x + box.width
     implicitHeight: Math.max(box.height, label.implicitHeight)
 
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property color fontColor: "#ffffff"
-    property color colorGray2: "#969696"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property color fontColor: Theme.fontColor
+    property color colorGray2: Theme.colorGray2
     property url checkBtn
 
     property string textValue

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "../common/values.js" as Values
 import "dpiscale.js" as Scale
 
@@ -24,15 +25,15 @@ Rectangle {
     property string slide
     property string dropBtn
     property string dropBtnU
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property int fontMinSize: 10
-    property int fontMiddleSize: 14
-    property string fontColor: "#ffffff"
-    property string colorGray0: "#1a1a1a"
-    property string colorGray1: "#3c3c3c"
-    property string colorBlue: "#09347f"
-    property string colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property int fontMinSize: Theme.fontMinSize
+    property int fontMiddleSize: Theme.fontMiddleSize
+    property string fontColor: Theme.fontColor
+    property string colorGray0: Theme.colorGray0
+    property string colorGray1: Theme.colorGray1
+    property string colorBlue: Theme.colorBlue
+    property string colorOrange: Theme.colorOrange
 
     // Any press on a slider or the stage list closes the main screen's lists.
     signal focusRequest()

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "dropdown.js" as Drop
 
 // A closed box like DropDownList whose open part is a grid of three columns,
@@ -10,12 +11,12 @@ Item {
     implicitWidth: 120
     height: Drop.ROW
 
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property color fontColor: "#ffffff"
-    property color colorGray0: "#1a1a1a"
-    property color colorGray1: "#3c3c3c"
-    property color colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property color fontColor: Theme.fontColor
+    property color colorGray0: Theme.colorGray0
+    property color colorGray1: Theme.colorGray1
+    property color colorOrange: Theme.colorOrange
     property url dropBtn
     property url dropBtnU
 
@@ -28,7 +29,7 @@ Item {
 
     readonly property bool isDrop: menu.shown && !slideAnim.running
     readonly property int gridHeight: Drop.gridHeight(menu.count)
-    readonly property real contentOffset: (1 - menu.fraction) * gridHeight
+    readonly property real contentOffset: dropArea.offset
 
     signal btnClick()
     signal valueChange(int index)
@@ -83,117 +84,71 @@ Item {
         easing.type: Easing.OutQuad
     }
 
-    Rectangle {
+    // The toolkit's default text size here: the screens put labels of their
+    // own into this box.
+    DropBox {
         id: box
         objectName: "box"
         anchors.fill: parent
         color: control.bgColor
         border.color: control.borderColor
-        border.width: 1
-
-        // The toolkit's default size here: the screens put labels of their
-        // own into this box.
-        Text {
-            x: 8 + control.horizontalOffset
-            width: Math.max(0, parent.width - x - 28)
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.textValue
-            elide: Text.ElideRight
-            color: control.fontColor
-            font.family: control.fontFamily
-        }
-
-        Image {
-            objectName: "dropBtnImage"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 7
-            source: control.dropBtn
-            visible: !menu.shown
-        }
-        Image {
-            objectName: "dropBtnUImage"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 7
-            source: control.dropBtnU
-            visible: menu.shown
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: menu.boxClicked()
-        }
+        text: control.textValue
+        open: menu.shown
+        dropBtn: control.dropBtn
+        dropBtnU: control.dropBtnU
+        horizontalOffset: control.horizontalOffset
+        textColor: control.fontColor
+        font.family: control.fontFamily
+        onClicked: menu.boxClicked()
     }
 
-    DropLayer {
+    DropPanel {
         id: dropArea
         objectName: "dropArea"
         owner: control
         width: control.width * Drop.GRID_COLUMNS
         height: control.gridHeight
-        // Closed with its screen as well as by the control.
-        visible: menu.fraction > 0 && control.visible
+        fraction: menu.fraction
+        bgColor: control.bgColor
+        borderColor: control.borderColor
 
-        Item {
-            y: dropArea.upward ? control.contentOffset : -control.contentOffset
-            width: parent.width
-            height: parent.height
+        Grid {
+            id: grid
+            objectName: "grid"
+            columns: Drop.GRID_COLUMNS
 
-            Rectangle {
-                anchors.fill: parent
-                color: control.bgColor
-            }
+            Repeater {
+                model: control.mdItems
 
-            Grid {
-                id: grid
-                objectName: "grid"
-                columns: Drop.GRID_COLUMNS
+                delegate: Rectangle {
+                    id: cell
+                    required property int index
+                    required property var textValue
+                    readonly property string cellText: textValue !== undefined && textValue !== null
+                                                       ? String(textValue) : ""
+                    width: control.width
+                    height: Drop.ROW
+                    color: (cell.index === control.currentSelect || cellArea.containsMouse)
+                           ? control.colorOrange : "transparent"
 
-                Repeater {
-                    model: control.mdItems
+                    Text {
+                        x: 8 + control.horizontalOffset
+                        width: Math.max(0, parent.width - x - 4)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: cell.cellText
+                        elide: Text.ElideRight
+                        color: control.fontColor
+                        font.family: control.fontFamily
+                        font.pixelSize: control.fontNormalSize
+                    }
 
-                    delegate: Rectangle {
-                        id: cell
-                        required property int index
-                        required property var textValue
-                        readonly property string cellText: textValue !== undefined && textValue !== null
-                                                           ? String(textValue) : ""
-                        width: control.width
-                        height: Drop.ROW
-                        color: (cell.index === control.currentSelect || cellArea.containsMouse)
-                               ? control.colorOrange : "transparent"
-
-                        Text {
-                            x: 8 + control.horizontalOffset
-                            width: Math.max(0, parent.width - x - 4)
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: cell.cellText
-                            elide: Text.ElideRight
-                            color: control.fontColor
-                            font.family: control.fontFamily
-                            font.pixelSize: control.fontNormalSize
-                        }
-
-                        MouseArea {
-                            id: cellArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: menu.cellClicked(cell.index, cell.cellText)
-                        }
+                    MouseArea {
+                        id: cellArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: menu.cellClicked(cell.index, cell.cellText)
                     }
                 }
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                color: "transparent"
-                border.color: control.borderColor
-                border.width: 1
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "dropdown.js" as Drop
 
 // A closed box showing the chosen entry; a click opens the list of entries
@@ -10,13 +11,13 @@ Item {
     implicitWidth: 120
     height: Drop.ROW
 
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property color fontColor: "#ffffff"
-    property color colorGray0: "#1a1a1a"
-    property color colorGray1: "#3c3c3c"
-    property color colorGray3: "#d1d1d1"
-    property color colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property color fontColor: Theme.fontColor
+    property color colorGray0: Theme.colorGray0
+    property color colorGray1: Theme.colorGray1
+    property color colorGray3: Theme.colorGray3
+    property color colorOrange: Theme.colorOrange
     property url dropBtn
     property url dropBtnU
 
@@ -33,7 +34,7 @@ Item {
     readonly property int listHeight: Drop.listHeight(count)
     // How far the list content is pushed up out of sight: listHeight when
     // closed, 0 when open.
-    readonly property real contentOffset: (1 - menu.fraction) * listHeight
+    readonly property real contentOffset: dropArea.offset
 
     signal btnClick()
     signal valueChange(int index)
@@ -107,125 +108,80 @@ Item {
         onFinished: menu.slideDone()
     }
 
-    Rectangle {
+    DropBox {
         id: box
         objectName: "box"
         anchors.fill: parent
         color: control.bgColor
         border.color: control.borderColor
-        border.width: 1
-
-        Text {
-            x: 8 + control.horizontalOffset
-            width: Math.max(0, parent.width - x - 28)
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.textValue
-            elide: Text.ElideRight
-            color: control.fontColor
-            font.family: control.fontFamily
-            font.pixelSize: control.fontNormalSize
-        }
-
-        // Both arrows stay loaded; only which one shows changes.
-        Image {
-            objectName: "dropBtnImage"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 7
-            source: control.dropBtn
-            visible: !menu.shown
-        }
-        Image {
-            objectName: "dropBtnUImage"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 7
-            source: control.dropBtnU
-            visible: menu.shown
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: menu.boxClicked()
-        }
+        text: control.textValue
+        open: menu.shown
+        dropBtn: control.dropBtn
+        dropBtnU: control.dropBtnU
+        horizontalOffset: control.horizontalOffset
+        textColor: control.fontColor
+        font.family: control.fontFamily
+        font.pixelSize: control.fontNormalSize
+        onClicked: menu.boxClicked()
     }
 
     // The open part: a window under (or over) the box through which the list
     // slides, drawn above everything else on the screen.
-    DropLayer {
+    DropPanel {
         id: dropArea
         objectName: "dropArea"
         owner: control
         width: control.width
         height: control.listHeight
-        // Closed with its screen as well as by the control.
-        visible: menu.fraction > 0 && control.visible
+        fraction: menu.fraction
+        bgColor: control.bgColor
+        borderColor: control.borderColor
 
-        Item {
-            y: dropArea.upward ? control.contentOffset : -control.contentOffset
-            width: parent.width
-            height: parent.height
+        ListView {
+            id: listView
+            objectName: "listView"
+            anchors.fill: parent
+            model: control.mdItems
+            interactive: Drop.hasScrollBar(control.count)
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
 
-            Rectangle {
-                anchors.fill: parent
-                color: control.bgColor
-            }
+            delegate: Rectangle {
+                id: entry
+                required property int index
+                required property var textValue
 
-            ListView {
-                id: listView
-                objectName: "listView"
-                anchors.fill: parent
-                model: control.mdItems
-                interactive: Drop.hasScrollBar(control.count)
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
+                width: listView.width
+                height: Drop.ROW
+                color: (entry.index === control.currentSelect || entryArea.containsMouse)
+                       ? control.colorOrange : "transparent"
 
-                delegate: Rectangle {
-                    id: entry
-                    required property int index
-                    required property var textValue
+                Text {
+                    x: 8 + control.horizontalOffset
+                    width: Math.max(0, parent.width - x - 15)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: entry.textValue !== undefined && entry.textValue !== null
+                          ? String(entry.textValue) : ""
+                    elide: Text.ElideRight
+                    color: control.fontColor
+                    font.family: control.fontFamily
+                    font.pixelSize: control.fontNormalSize
+                }
 
-                    width: listView.width
-                    height: Drop.ROW
-                    color: (entry.index === control.currentSelect || entryArea.containsMouse)
-                           ? control.colorOrange : "transparent"
-
-                    Text {
-                        x: 8 + control.horizontalOffset
-                        width: Math.max(0, parent.width - x - 15)
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: entry.textValue !== undefined && entry.textValue !== null
-                              ? String(entry.textValue) : ""
-                        elide: Text.ElideRight
-                        color: control.fontColor
-                        font.family: control.fontFamily
-                        font.pixelSize: control.fontNormalSize
-                    }
-
-                    MouseArea {
-                        id: entryArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        // The rightmost 15 px belong to the scroll bar.
-                        onClicked: (mouse) => {
-                            if (mouse.x < width - 15)
-                                menu.choose(entry.index);
-                        }
+                MouseArea {
+                    id: entryArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    // The rightmost 15 px belong to the scroll bar.
+                    onClicked: (mouse) => {
+                        if (mouse.x < width - 15)
+                            menu.choose(entry.index);
                     }
                 }
             }
+        }
 
-            Rectangle {
-                anchors.fill: parent
-                color: "transparent"
-                border.color: control.borderColor
-                border.width: 1
-            }
-
+        overlay: [
             Rectangle {
                 id: scrollThumb
                 objectName: "scrollBar"
@@ -237,7 +193,7 @@ Item {
                 color: "#ffffff"
                 border.color: control.colorGray3
                 border.width: 1
-            }
+            },
 
             MouseArea {
                 id: scrollArea
@@ -265,6 +221,6 @@ Item {
                 onReleased: control.dragSignal(false)
                 onCanceled: control.dragSignal(false)
             }
-        }
+        ]
     }
 }

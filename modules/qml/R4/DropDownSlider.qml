@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "dropdown.js" as Drop
 
 // A closed box whose open part holds a slider: for values that need a wide
@@ -10,12 +11,12 @@ Item {
     implicitWidth: 120
     height: Drop.ROW
 
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property color fontColor: "#ffffff"
-    property color colorGray0: "#1a1a1a"
-    property color colorGray1: "#3c3c3c"
-    property color colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property color fontColor: Theme.fontColor
+    property color colorGray0: Theme.colorGray0
+    property color colorGray1: Theme.colorGray1
+    property color colorOrange: Theme.colorOrange
     property url dropBtn
     property url dropBtnU
     property url slide
@@ -29,7 +30,7 @@ Item {
     property int horizontalOffset: 0
 
     readonly property bool isDrop: menu.shown && !slideAnim.running
-    readonly property real contentOffset: (1 - menu.fraction) * Drop.ROW
+    readonly property real contentOffset: dropArea.offset
 
     signal btnClick()
     signal dragSignal(bool isDrag)
@@ -82,83 +83,46 @@ Item {
         easing.type: Easing.OutQuad
     }
 
-    Rectangle {
+    DropBox {
         id: box
         objectName: "box"
         anchors.fill: parent
         color: control.bgColor
         border.color: control.borderColor
-        border.width: 1
-
-        Text {
-            x: 8 + control.horizontalOffset
-            width: Math.max(0, parent.width - x - 28)
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.textValue
-            elide: Text.ElideRight
-            color: control.fontColor
-            font.family: control.fontFamily
-            font.pixelSize: control.fontNormalSize
-        }
-
-        Image {
-            objectName: "dropBtnImage"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 7
-            source: control.dropBtn
-            visible: !menu.shown
-        }
-        Image {
-            objectName: "dropBtnUImage"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 7
-            source: control.dropBtnU
-            visible: menu.shown
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: menu.boxClicked()
-        }
+        text: control.textValue
+        open: menu.shown
+        dropBtn: control.dropBtn
+        dropBtnU: control.dropBtnU
+        horizontalOffset: control.horizontalOffset
+        textColor: control.fontColor
+        font.family: control.fontFamily
+        font.pixelSize: control.fontNormalSize
+        onClicked: menu.boxClicked()
     }
 
-    DropLayer {
+    DropPanel {
         id: dropArea
         objectName: "dropArea"
         owner: control
         width: control.width
         height: Drop.ROW
-        // Closed with its screen as well as by the control.
-        visible: menu.fraction > 0 && control.visible
+        fraction: menu.fraction
+        bgColor: control.sliderBgColor
+        borderColor: control.borderColor
 
-        Rectangle {
-            y: dropArea.upward ? control.contentOffset : -control.contentOffset
-            width: parent.width
-            height: parent.height
-            color: control.sliderBgColor
-            border.color: control.borderColor
-            border.width: 1
-
-            SliderButton {
-                id: slider
-                objectName: "slider"
-                x: 8
-                width: parent.width - 16
-                anchors.verticalCenter: parent.verticalCenter
-                color: control.sliderbarBg
-                colorGray1: control.colorGray1
-                colorOrange: control.colorOrange
-                slide: control.slide
-                onValueChange: (tmpValue) => control.valueChange(tmpValue)
-                onValueChangeDelay: (tmpValue) => control.valueSettled(tmpValue)
-                onDragSignal: (isDrag) => control.dragSignal(isDrag)
-            }
+        SliderButton {
+            id: slider
+            objectName: "slider"
+            x: 8
+            width: parent.width - 16
+            anchors.verticalCenter: parent.verticalCenter
+            color: control.sliderbarBg
+            colorGray1: control.colorGray1
+            colorOrange: control.colorOrange
+            slide: control.slide
+            onValueChange: (tmpValue) => control.valueChange(tmpValue)
+            onValueChangeDelay: (tmpValue) => control.valueSettled(tmpValue)
+            onDragSignal: (isDrag) => control.dragSignal(isDrag)
         }
     }
 }

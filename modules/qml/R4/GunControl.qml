@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "../common/values.js" as Values
 import "gunpresets.js" as Gun
 
@@ -18,11 +19,11 @@ ModalFrame {
         "Fire adjust", "Rate", "Times", "Endness"]
     // The preset shown in the controls and highlighted in the list.
     property int selectedPreset: 0
-    property string colorOrange: "#cf3e00"
-    property string colorGray2: "#969696"
-    property string colorGray3: "#d1d1d1"
-    property int fontNormalSize: 12
-    property int fontMinSize: 10
+    property string colorOrange: Theme.colorOrange
+    property string colorGray2: Theme.colorGray2
+    property string colorGray3: Theme.colorGray3
+    property int fontNormalSize: Theme.fontNormalSize
+    property int fontMinSize: Theme.fontMinSize
     property string gunTarget
     property string slide
     property string dropBtn

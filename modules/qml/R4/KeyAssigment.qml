@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "keychoices.js" as Choices
 import "dropdown.js" as Drop
 
@@ -38,11 +39,11 @@ ModalFrame {
     property string slide
     property string checkBtn
     property string sureBtn
-    property int fontNormalSize: 12
-    property string colorGray2: "#969696"
-    property string colorGray3: "#d1d1d1"
-    property string colorBlue: "#09347f"
-    property string colorOrange: "#cf3e00"
+    property int fontNormalSize: Theme.fontNormalSize
+    property string colorGray2: Theme.colorGray2
+    property string colorGray3: Theme.colorGray3
+    property string colorBlue: Theme.colorBlue
+    property string colorOrange: Theme.colorOrange
 
     // Auto-fire: the key shown in the "Key Value" box, the rate text of the
     // slider box and the repeat count.
@@ -358,7 +359,7 @@ ModalFrame {
         x: 16
         height: 24
         verticalAlignment: Text.AlignVCenter
-        color: host ? host.fontColor : "#ffffff"
+        color: host ? host.fontColor : Theme.fontColor
         font.family: host ? host.fontFamily : ""
         font.pixelSize: host ? host.fontMiddleSize : 14
     }
@@ -370,7 +371,7 @@ ModalFrame {
         height: 24
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: host ? host.colorGray3 : "#d1d1d1"
+        color: host ? host.colorGray3 : Theme.colorGray3
         font.family: host ? host.fontFamily : ""
         font.pixelSize: host ? host.fontNormalSize : 12
     }
@@ -415,8 +416,8 @@ ModalFrame {
         signal clicked()
         height: 24
         radius: 2
-        color: host ? host.colorGray0 : "#1a1a1a"
-        border.color: !host ? "#3c3c3c" : (armed ? host.colorOrange : host.colorGray1)
+        color: host ? host.colorGray0 : Theme.colorGray0
+        border.color: !host ? Theme.colorGray1 : (armed ? host.colorOrange : host.colorGray1)
         Text {
             id: boxText
             x: 8
@@ -424,7 +425,7 @@ ModalFrame {
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            color: parent.host ? parent.host.fontColor : "#ffffff"
+            color: parent.host ? parent.host.fontColor : Theme.fontColor
             font.family: parent.host ? parent.host.fontFamily : ""
             font.pixelSize: parent.host ? parent.host.fontNormalSize : 12
         }

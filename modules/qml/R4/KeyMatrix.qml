@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "../common/values.js" as Values
 
 // The key list: one row per button of the mouse with the function it holds.
@@ -19,15 +20,15 @@ Rectangle {
     property var gunControl
     property string back
     property string backH
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property int fontMiddleSize: 14
-    property string fontColor: "#ffffff"
-    property string colorGray0: "#1a1a1a"
-    property string colorGray1: "#3c3c3c"
-    property string colorGray2: "#969696"
-    property string colorBlue: "#09347f"
-    property string colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property int fontMiddleSize: Theme.fontMiddleSize
+    property string fontColor: Theme.fontColor
+    property string colorGray0: Theme.colorGray0
+    property string colorGray1: Theme.colorGray1
+    property string colorGray2: Theme.colorGray2
+    property string colorBlue: Theme.colorBlue
+    property string colorOrange: Theme.colorOrange
 
     property alias modKeys: currentKeys
     property alias modKeys_tmp: defaultKeys

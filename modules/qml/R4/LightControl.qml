@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "lighting.js" as Lighting
 
 // The lighting screen: the effect, its speed and brightness, and up to eight
@@ -37,15 +38,15 @@ Rectangle {
     property string dropBtnU
     property string colorBar
     property string speedScale
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property int fontMinSize: 10
-    property int fontMiddleSize: 14
-    property string fontColor: "#ffffff"
-    property string colorGray0: "#1a1a1a"
-    property string colorGray1: "#3c3c3c"
-    property string colorGray2: "#969696"
-    property string colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property int fontMinSize: Theme.fontMinSize
+    property int fontMiddleSize: Theme.fontMiddleSize
+    property string fontColor: Theme.fontColor
+    property string colorGray0: Theme.colorGray0
+    property string colorGray1: Theme.colorGray1
+    property string colorGray2: Theme.colorGray2
+    property string colorOrange: Theme.colorOrange
 
     // The hue bar's place in the colour part; markers are placed relative to
     // it (lighting.js).

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "../common/values.js" as Values
 import "macrocode.js" as MacroCode
 
@@ -17,11 +18,11 @@ ModalFrame {
     property var macroEditorLang: ["Macro Editor", "Macro Name", "New", "Delete", "Action", "Stop Record",
         "Times", "OK", "Start Record", "Delay", "Delete", "Import", "Export", "Insert Delay", "Insert Key",
         "Insert Left Key", "Insert Middle Key", "Insert Right Key", "", ""]
-    property string colorOrange: "#cf3e00"
-    property string colorBlue: "#09347f"
-    property string colorGray2: "#969696"
-    property int fontNormalSize: 12
-    property int fontMinSize: 10
+    property string colorOrange: Theme.colorOrange
+    property string colorBlue: Theme.colorBlue
+    property string colorGray2: Theme.colorGray2
+    property int fontNormalSize: Theme.fontNormalSize
+    property int fontMinSize: Theme.fontMinSize
     property string checkBtn
     property string macroKeyDelay
     property string macroKeyPress
@@ -547,39 +548,24 @@ ModalFrame {
                         editor.startRename(macroRow.index);
                 }
             }
-            Rectangle {
+            InlineEditor {
                 x: 2
                 y: 2
                 width: parent.width - 4
                 height: parent.height - 4
-                visible: editor.renameIndex === macroRow.index
+                inputName: "renameInput"
+                editing: editor.renameIndex === macroRow.index
+                text: editor.renameText
                 color: editor.colorGray0
                 border.color: editor.colorOrange
-                TextInput {
-                    id: renameInput
-                    objectName: "renameInput"
-                    x: 6
-                    width: parent.width - 12
-                    height: parent.height
-                    verticalAlignment: TextInput.AlignVCenter
-                    clip: true
-                    selectByMouse: true
-                    selectionColor: editor.colorOrange
-                    color: editor.fontColor
-                    font.family: editor.fontFamily
-                    font.pixelSize: editor.fontNormalSize
-                    onTextEdited: editor.renameText = text
-                    Keys.onReturnPressed: editor.finishRename()
-                    Keys.onEnterPressed: editor.finishRename()
-                    Keys.onEscapePressed: editor.renameIndex = -1
-                }
-                onVisibleChanged: {
-                    if (visible) {
-                        renameInput.text = editor.renameText;
-                        renameInput.forceActiveFocus();
-                        renameInput.selectAll();
-                    }
-                }
+                textMargin: 6
+                selectionColor: editor.colorOrange
+                textColor: editor.fontColor
+                font.family: editor.fontFamily
+                font.pixelSize: editor.fontNormalSize
+                onEdited: (text) => editor.renameText = text
+                onAccepted: editor.finishRename()
+                onCancelled: editor.renameIndex = -1
             }
         }
         // Below the last entry: a right click still opens the menu (to

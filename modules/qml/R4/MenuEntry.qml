@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // A text button of the panels and dialogs: drawn in its idle colour, orange
 // under the pointer, and emits clicked().
@@ -7,11 +8,11 @@ Rectangle {
 
     property alias text: label.text
     property bool centred: false
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property string fontColor: "#ffffff"
-    property string idleColor: "#09347f"
-    property string colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property string fontColor: Theme.fontColor
+    property string idleColor: Theme.colorBlue
+    property string colorOrange: Theme.colorOrange
 
     signal clicked()
 

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "../common/values.js" as Values
 
 // The frame of a modal screen: a dark panel with a 40 px title bar, a close
@@ -16,12 +17,12 @@ Rectangle {
     property string backH
     property int boundsWidth: 1024
     property int boundsHeight: 640
-    property string fontFamily: "微软雅黑"
-    property int fontMiddleSize: 14
-    property string fontColor: "#ffffff"
-    property string colorGray0: "#1a1a1a"
-    property string colorGray1: "#3c3c3c"
-    property string colorBlack: "#000000"
+    property string fontFamily: Theme.fontFamily
+    property int fontMiddleSize: Theme.fontMiddleSize
+    property string fontColor: Theme.fontColor
+    property string colorGray0: Theme.colorGray0
+    property string colorGray1: Theme.colorGray1
+    property string colorBlack: Theme.colorBlack
     default property alias content: body.data
 
     signal closeClicked()

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // The mouse picture: the drawing of the mouse with a numbered marker on each
 // button. Clicking a marker selects that button and asks (btnClick) for its
@@ -11,11 +12,11 @@ Item {
     property int selectKey: -1
     property var keyMatrix
     property string picture
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property string fontColor: "#ffffff"
-    property string colorBlue: "#09347f"
-    property string colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property string fontColor: Theme.fontColor
+    property string colorBlue: Theme.colorBlue
+    property string colorOrange: Theme.colorOrange
 
     // Top-left corners of the markers' click areas, buttons 1 to 8.
     readonly property var markers: [Qt.point(370, 132), Qt.point(562, 132), Qt.point(510, 104),

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "profilenames.js" as Names
 
 // The profile manager: up to six named profiles. Its list is also the model
@@ -20,11 +21,11 @@ ModalFrame {
     property string editText: ""
     property var profileLang: ["config", "New", "Import", "Delete", "Export", "Standard", "Auto switch", "", "", "", "",
         "", "", "", "", "", "", "", "", ""]
-    property string colorOrange: "#cf3e00"
-    property string colorBlue: "#09347f"
-    property string colorGray2: "#969696"
-    property string colorGray3: "#d1d1d1"
-    property int fontNormalSize: 12
+    property string colorOrange: Theme.colorOrange
+    property string colorBlue: Theme.colorBlue
+    property string colorGray2: Theme.colorGray2
+    property string colorGray3: Theme.colorGray3
+    property int fontNormalSize: Theme.fontNormalSize
     // List position of the profile in use; the title-bar selector shows it.
     // Recomputed whenever entries come or go.
     readonly property int activePosition: profiles.count > 0 ? positionOf(profileNo) : -1
@@ -260,52 +261,30 @@ ModalFrame {
                     }
                 }
 
-                Rectangle {
+                InlineEditor {
                     x: 4
                     y: 3
                     width: parent.width - 8
                     height: parent.height - 6
-                    visible: entry.editing
+                    inputName: "nameEditor"
+                    editing: entry.editing
+                    text: entry.textValue
+                    maximumLength: 32
                     color: profileScreen.colorGray0
                     border.color: profileScreen.colorGray3
-
-                    TextInput {
-                        id: editor
-                        objectName: "nameEditor"
-                        x: 8
-                        width: parent.width - 16
-                        height: parent.height
-                        verticalAlignment: TextInput.AlignVCenter
-                        clip: true
-                        maximumLength: 32
-                        selectByMouse: true
-                        selectionColor: profileScreen.colorOrange
-                        selectedTextColor: profileScreen.fontColor
-                        color: profileScreen.fontColor
-                        font.family: profileScreen.fontFamily
-                        font.pixelSize: profileScreen.fontNormalSize
-                        onTextEdited: profileScreen.editText = text
-                        Keys.onReturnPressed: profileScreen.endEdit()
-                        Keys.onEnterPressed: profileScreen.endEdit()
-                        Keys.onEscapePressed: {
-                            profileScreen.editText = entry.textValue;
-                            profileScreen.endEdit();
-                        }
-                        onActiveFocusChanged: {
-                            if (!activeFocus && entry.editing)
-                                profileScreen.endEdit();
-                        }
+                    textMargin: 8
+                    selectionColor: profileScreen.colorOrange
+                    selectedTextColor: profileScreen.fontColor
+                    textColor: profileScreen.fontColor
+                    font.family: profileScreen.fontFamily
+                    font.pixelSize: profileScreen.fontNormalSize
+                    onEdited: (text) => profileScreen.editText = text
+                    onAccepted: profileScreen.endEdit()
+                    onCancelled: {
+                        profileScreen.editText = entry.textValue;
+                        profileScreen.endEdit();
                     }
-                }
-
-                onEditingChanged: {
-                    if (editing) {
-                        editor.text = textValue;
-                        editor.forceActiveFocus();
-                        editor.selectAll();
-                    } else {
-                        editor.focus = false;
-                    }
+                    onFocusLost: profileScreen.endEdit()
                 }
             }
         }

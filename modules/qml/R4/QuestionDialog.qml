@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "../common/values.js" as Values
 
 // A question in the program's own style: a black title bar, one sentence
@@ -16,15 +17,15 @@ Rectangle {
     // objectNames of the answers, in the same order, for whoever drives the
     // dialog by name.
     property var answerNames: []
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property int fontMiddleSize: 14
-    property string fontColor: "#ffffff"
-    property string colorGray0: "#1a1a1a"
-    property string colorGray1: "#3c3c3c"
-    property string colorBlue: "#09347f"
-    property string colorOrange: "#cf3e00"
-    property string colorBlack: "#000000"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property int fontMiddleSize: Theme.fontMiddleSize
+    property string fontColor: Theme.fontColor
+    property string colorGray0: Theme.colorGray0
+    property string colorGray1: Theme.colorGray1
+    property string colorBlue: Theme.colorBlue
+    property string colorOrange: Theme.colorOrange
+    property string colorBlack: Theme.colorBlack
 
     signal answered(int index)
 

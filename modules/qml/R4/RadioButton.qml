@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // A round button with its label on the right. A click always selects it and
 // reports it, even when it was selected already; clearing the other buttons
@@ -9,11 +10,11 @@ Item {
     implicitWidth: label.x + label.implicitWidth
     implicitHeight: Math.max(circle.height, label.implicitHeight)
 
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property color fontColor: "#ffffff"
-    property color colorGray3: "#d1d1d1"
-    property color colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property color fontColor: Theme.fontColor
+    property color colorGray3: Theme.colorGray3
+    property color colorOrange: Theme.colorOrange
 
     property string textValue
     property bool isSelect: false

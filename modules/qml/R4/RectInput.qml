@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // A small numeric input box. The screen reads textValue when the input ends
 // (endInputSignal) and applies its own limits then.
@@ -8,10 +9,10 @@ Item {
     width: 48
     height: 20
 
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property color fontColor: "#ffffff"
-    property color colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property color fontColor: Theme.fontColor
+    property color colorOrange: Theme.colorOrange
 
     property int minValue: 0
     property int maxValue: 255

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "dpiscale.js" as Scale
 
 // The report-rate panel: stored as the list position, sent to the mouse as
@@ -10,11 +11,11 @@ Rectangle {
     property alias rateList: rates
     property string dropBtn
     property string dropBtnU
-    property string fontFamily: "微软雅黑"
-    property int fontMiddleSize: 14
-    property string fontColor: "#ffffff"
-    property string colorGray0: "#1a1a1a"
-    property string colorGray1: "#3c3c3c"
+    property string fontFamily: Theme.fontFamily
+    property int fontMiddleSize: Theme.fontMiddleSize
+    property string fontColor: Theme.fontColor
+    property string colorGray0: Theme.colorGray0
+    property string colorGray1: Theme.colorGray1
 
     // A click on the closed list asks the main screen to close the others.
     signal opening()

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "slider.js" as Geometry
 
 // A horizontal slider: the track, the part left of the handle's centre filled
@@ -12,8 +13,8 @@ Rectangle {
     radius: 3
     color: colorGray1
 
-    property color colorGray1: "#3c3c3c"
-    property color colorOrange: "#cf3e00"
+    property color colorGray1: Theme.colorGray1
+    property color colorOrange: Theme.colorOrange
     property url slide
 
     property int segment: 10

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "../common/values.js" as Values
 import "systemsteps.js" as Steps
 
@@ -24,11 +25,11 @@ ModalFrame {
     property bool wheelAvailable: true
     property bool wheelFailed: false
     property string slide
-    property string colorGray2: "#969696"
-    property string colorGray3: "#d1d1d1"
-    property string colorOrange: "#cf3e00"
-    property int fontNormalSize: 12
-    property int fontMinSize: 10
+    property string colorGray2: Theme.colorGray2
+    property string colorGray3: Theme.colorGray3
+    property string colorOrange: Theme.colorOrange
+    property int fontNormalSize: Theme.fontNormalSize
+    property int fontMinSize: Theme.fontMinSize
 
     signal closed()
     signal focusRequest()

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 
 // Shown while the program talks to the mouse: a pulsing "LOADING" text. The
 // text is centred, so the screen can lay the item over the area to cover.
@@ -9,9 +10,9 @@ Item {
     implicitHeight: label.implicitHeight
     visible: isBusy
 
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property color fontColor: "#ffffff"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property color fontColor: Theme.fontColor
 
     property bool isBusy: false
 

@@ -1,4 +1,5 @@
 import QtQuick
+import "../common"
 import "../R4"
 
 // The title-bar group: the help, minimise and close buttons in a row, and to
@@ -11,13 +12,13 @@ Item {
     width: 80
     height: 16
 
-    property string fontFamily: "微软雅黑"
-    property int fontNormalSize: 12
-    property color fontColor: "#ffffff"
-    property color colorGray0: "#1a1a1a"
-    property color colorGray1: "#3c3c3c"
-    property color colorGray3: "#d1d1d1"
-    property color colorOrange: "#cf3e00"
+    property string fontFamily: Theme.fontFamily
+    property int fontNormalSize: Theme.fontNormalSize
+    property color fontColor: Theme.fontColor
+    property color colorGray0: Theme.colorGray0
+    property color colorGray1: Theme.colorGray1
+    property color colorGray3: Theme.colorGray3
+    property color colorOrange: Theme.colorOrange
     property url dropBtn
     property url dropBtnU
     property url ask
