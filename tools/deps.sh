@@ -22,6 +22,7 @@ packages=(
     dpkg-dev file # cpack's .deb: dpkg-shlibdeps computes its dependencies, file finds the programs
     fonts-wqy-microhei # the interface's Chinese texts; without a CJK font they show as boxes
     clang libclang-rt-14-dev # the fuzz build: the compiler, libFuzzer and its sanitizer runtimes
+    clang-format qt6-declarative-dev-tools # the format check of the C++ and QML sources
 )
 
 missing=()

@@ -52,7 +52,8 @@ struct Modal
     const char *object;
 };
 
-bool shootModel(const QString &programDir, const QString &outDir, const QString &language, bool gun, bool mainOnly)
+bool shootModel(const QString &programDir, const QString &outDir, const QString &language, bool gun,
+                bool mainOnly)
 {
     ProgramFolder folder(ProgramFolder::settingsData(), programDir + QStringLiteral("/modules"));
     {

@@ -22,8 +22,7 @@ Item {
     property bool is55328: false
     property string language: "ChineseSimplified"
     property string url: "https://www.talvern-kessra.example/q718"
-    property var mainLang: ["Editor", "Macro Editor", "Gun Editor", "Report Rate", "Config", "Reset",
-        "Reset factory setting", "Cancel", "OK", "System setting", "Save", "", "", "", ""]
+    property var mainLang: ["Editor", "Macro Editor", "Gun Editor", "Report Rate", "Config", "Reset", "Reset factory setting", "Cancel", "OK", "System setting", "Save", "", "", "", ""]
     property int skin_No: 1
 
     // True once the start-up picture has made way for the panels.
@@ -80,7 +79,7 @@ Item {
     // ---- Signals ----------------------------------------------------------
     signal msg_KB(var isDown, var usbCode)
     signal msg_MS(var isDown, var button, var x, var y)
-    signal emptyAreaPressed()
+    signal emptyAreaPressed
 
     // ---- Root functions the program calls ---------------------------------
     function initUI() {
@@ -103,9 +102,7 @@ Item {
                 if (deviceProfile !== 1)
                     hid.hid560_02H_SetCurrentProfile(1);
             }
-
             loadLabels();
-
             profileMain.init();
             profileMain.profileNo = Values.toInt(ui_View.getGlobalData("mouse/profileNo"), 0);
             upItem.profileBtn.currentSelect = profileMain.positionOf(profileMain.profileNo);
@@ -114,7 +111,6 @@ Item {
             // Read once the profile in use is set: before, it would show the
             // first profile's rate whatever profile is in use.
             reportRateMain.init(false);
-
             macroEditorMain.init();
             gunControlMain.init();
             keyAssigmentMain.init();
@@ -160,7 +156,8 @@ Item {
         profileMain.refreshTexts();
     }
 
-    function run() {}
+    function run() {
+    }
 
     function setProtectUI(interval) {
         busyIndicator.setBusy(true);
@@ -311,8 +308,7 @@ Item {
             sent[record.keyCode2] = true;
             var name = macroNameOf(record);
             if (name === "" || !macroEditorMain.hasFile(name)) {
-                console.debug("Button " + (i + 1) + " plays macro \"" + name
-                              + "\", which has no file: nothing sent to slot " + record.keyCode2);
+                console.debug("Button " + (i + 1) + " plays macro \"" + name + "\", which has no file: nothing sent to slot " + record.keyCode2);
                 continue;
             }
             macroEditorMain.sendMacro(record.keyCode2, name);
@@ -396,8 +392,12 @@ Item {
         var stages = [];
         for (var i = 0; i < dpiSettingMain.currentDpiCount; ++i)
             stages.push(Values.toInt(dpiSettingMain.dpiValueArray[i], 0));
-        return { profiles: profileMain.entries(), active: profileMain.profileNo,
-                 stages: stages, stage: dpiSettingMain.currentDPI };
+        return {
+            "profiles": profileMain.entries(),
+            "active": profileMain.profileNo,
+            "stages": stages,
+            "stage": dpiSettingMain.currentDPI
+        };
     }
 
     // A DPI stage chosen in the tray (0-based): the mouse runs on it at once.
@@ -532,12 +532,12 @@ Item {
             property real pressX: 0
             property real pressY: 0
             anchors.fill: parent
-            onPressed: (mouse) => {
+            onPressed: mouse => {
                 root.dragPressed(mouse);
                 root.emptyAreaPressed();
                 root.mainFocus();
             }
-            onPositionChanged: (mouse) => {
+            onPositionChanged: mouse => {
                 if (pressed)
                     root.dragMoved(mouse, pressX, pressY);
             }
@@ -567,7 +567,7 @@ Item {
 
         KeyMatrix {
             id: keyMatrixMain
-        objectName: "keyMatrixMain"
+            objectName: "keyMatrixMain"
             width: 232
             keyCount: mouseMain.keyCount
             selectKey: mouseMain.selectKey
@@ -576,17 +576,21 @@ Item {
             gunControl: gunControlMain
             back: root.back
             backH: root.backH
-            onEnterBtn: (index) => { mouseMain.selectKey = index; }
-            onLeaveBtn: (index) => {
+            onEnterBtn: index => {
+                mouseMain.selectKey = index;
+            }
+            onLeaveBtn: index => {
                 if (!keyAssigmentMain.visible)
                     mouseMain.selectKey = -1;
             }
-            onClickBtn: (index) => { root.openKey(index); }
+            onClickBtn: index => {
+                root.openKey(index);
+            }
         }
 
         Rectangle {
             id: editorBox
-        objectName: "editorBox"
+            objectName: "editorBox"
             width: 232
             height: root.isGun ? 100 : 76
             color: root.colorGray0
@@ -635,7 +639,7 @@ Item {
 
         ReportRate {
             id: reportRateMain
-        objectName: "reportRateMain"
+            objectName: "reportRateMain"
             width: 232
             title: root.mainLang[3]
             dropBtn: root.dropBtn
@@ -662,7 +666,7 @@ Item {
 
         DpiSetting {
             id: dpiSettingMain
-        objectName: "dpiSettingMain"
+            objectName: "dpiSettingMain"
             back: root.back
             backH: root.backH
             slide: root.slide
@@ -673,7 +677,7 @@ Item {
 
         LightControl {
             id: lightControlMain
-        objectName: "lightControlMain"
+            objectName: "lightControlMain"
             isColorful: root.isColorful
             is55328: root.is55328
             isPownOn: root.isPownOn
@@ -739,7 +743,7 @@ Item {
         closeBtnH: root.closeBtnH
         dropBtn: root.dropBtn
         dropBtnU: root.dropBtnU
-        onBtnClicked: (btnIndex) => {
+        onBtnClicked: btnIndex => {
             if (btnIndex === 0)
                 ui_Ctl.onMinimize();
             else if (btnIndex === 1)
@@ -748,7 +752,9 @@ Item {
                 helpMenu.visible = true;
             // A second click on "?" lands on menuDismiss and closes it.
         }
-        onProfileChosen: (index) => { root.requestProfileChange(profileMain.numberAt(index)); }
+        onProfileChosen: index => {
+            root.requestProfileChange(profileMain.numberAt(index));
+        }
     }
 
     // While the help or language menu is open, a press anywhere else (the
@@ -898,13 +904,13 @@ Item {
             property real pressX: 0
             property real pressY: 0
             anchors.fill: parent
-            onPressed: (mouse) => {
+            onPressed: mouse => {
                 root.modalFocus();
                 pressX = mouse.x;
                 pressY = mouse.y;
                 ui_Ctl.onDragPressed();
             }
-            onPositionChanged: (mouse) => {
+            onPositionChanged: mouse => {
                 if (pressed)
                     root.dragMoved(mouse, pressX, pressY);
             }
@@ -963,9 +969,9 @@ Item {
                 mask.visible = false;
             macroEditorMain.z = 11;
         }
-        onDeleteMacro: (macroName) => root.onMacroDeleted(macroName)
+        onDeleteMacro: macroName => root.onMacroDeleted(macroName)
         onModifyMacroName: (oldMacroName, newMacroName) => root.onMacroRenamed(oldMacroName, newMacroName)
-        onModifyMacroData: (macroName) => root.onMacroEdited(macroName)
+        onModifyMacroData: macroName => root.onMacroEdited(macroName)
     }
 
     GunControl {
@@ -993,11 +999,11 @@ Item {
         visible: false
         closeBtn: root.closeBtn
         closeBtnH: root.closeBtnH
-        onChangeProfile: (tmpProfileNo) => root.requestProfileChange(tmpProfileNo)
+        onChangeProfile: tmpProfileNo => root.requestProfileChange(tmpProfileNo)
         // Deleting an entry above the profile in use moves it up the list.
         onActivePositionChanged: upItem.profileBtn.currentSelect = activePosition
         // An import over the profile in use reaches the screens and the mouse.
-        onProfileImported: (number) => {
+        onProfileImported: number => {
             if (number !== profileNo)
                 return;
             root.controlUIEnable(false);
@@ -1054,7 +1060,7 @@ Item {
         text: root.mainLang[6]
         answers: [root.mainLang[7], root.mainLang[8]]
         answerNames: ["resetCancel", "resetOk"]
-        onAnswered: (index) => {
+        onAnswered: index => {
             if (index === 1) {
                 root.factoryReset();
             } else {
@@ -1074,7 +1080,7 @@ Item {
         text: root.mainLang[14]
         answers: [root.mainLang[7], root.mainLang[12], root.mainLang[10]]
         answerNames: ["unsavedCancel", "unsavedDiscard", "unsavedSave"]
-        onAnswered: (index) => root.answerUnsaved(index)
+        onAnswered: index => root.answerUnsaved(index)
     }
 
     BusyIndicator {

@@ -44,8 +44,8 @@ void checkOptions(const FuzzBackend &device, bool family560)
         return;
     }
     // Bytes of the answer the device did not send read as zeros.
-    const QByteArray asRead = answers.first().mid(2, family560 ? 2 : 4).leftJustified(
-        family560 ? 2 : 4, '\0', true);
+    const QByteArray asRead =
+        answers.first().mid(2, family560 ? 2 : 4).leftJustified(family560 ? 2 : 4, '\0', true);
     QByteArray options = asRead;
     if (family560)
         options[0] = char(options.at(0) | 0x08);

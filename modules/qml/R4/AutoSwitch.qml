@@ -11,10 +11,7 @@ import "autoswitch.js" as Auto
 ModalFrame {
     id: screen
 
-    property var autoSwitchLang: ["Auto switch", "Switch profiles with the focused application",
-        "Application", "Profile", "Add", "Remove", "Seen since start", "(profile deleted)",
-        "Every application's window is seen", "On this desktop only X11 applications are seen",
-        "No window manager tells the focused window"]
+    property var autoSwitchLang: ["Auto switch", "Switch profiles with the focused application", "Application", "Profile", "Add", "Remove", "Seen since start", "(profile deleted)", "Every application's window is seen", "On this desktop only X11 applications are seen", "No window manager tells the focused window"]
     // The program's automatic profile, or null.
     property var source: null
     // [{name, number}] as the profile manager lists them.
@@ -35,7 +32,7 @@ ModalFrame {
 
     readonly property var ruleRows: Auto.rows(rules, profiles, autoSwitchLang[Auto.BROKEN_LINE])
 
-    signal closed()
+    signal closed
 
     width: 416
     height: 352
@@ -48,7 +45,9 @@ ModalFrame {
         appInput.text = "";
         profileModel.clear();
         for (var i = 0; i < profiles.length; ++i)
-            profileModel.append({ textValue: String(profiles[i].name) });
+            profileModel.append({
+                    "textValue": String(profiles[i].name)
+                });
         profileChoice.currentSelect = profiles.length > 0 ? 0 : -1;
         reload();
     }
@@ -66,7 +65,9 @@ ModalFrame {
         seen = source.seenApplications();
         seenModel.clear();
         for (var i = 0; i < seen.length; ++i)
-            seenModel.append({ textValue: String(seen[i]) });
+            seenModel.append({
+                    "textValue": String(seen[i])
+                });
         switchOn = source.enabled;
         coverage = source.coverage();
     }
@@ -241,9 +242,11 @@ ModalFrame {
         colorOrange: screen.colorOrange
         dropBtn: screen.dropBtn
         dropBtnU: screen.dropBtnU
-        mdItems: ListModel { id: seenModel }
+        mdItems: ListModel {
+            id: seenModel
+        }
         onBtnClick: profileChoice.closeMenu()
-        onValueChange: (index) => {
+        onValueChange: index => {
             appInput.text = screen.seen[index] || "";
             currentSelect = -1;
         }
@@ -271,7 +274,9 @@ ModalFrame {
         colorOrange: screen.colorOrange
         dropBtn: screen.dropBtn
         dropBtnU: screen.dropBtnU
-        mdItems: ListModel { id: profileModel }
+        mdItems: ListModel {
+            id: profileModel
+        }
         onBtnClick: seenChoice.closeMenu()
     }
 

@@ -36,7 +36,7 @@ Rectangle {
     property string colorOrange: Theme.colorOrange
 
     // Any press on a slider or the stage list closes the main screen's lists.
-    signal focusRequest()
+    signal focusRequest
 
     width: 232
     height: 256
@@ -58,8 +58,7 @@ Rectangle {
         // Short lists, text that is no number and values out of range never
         // reach the sliders or the mouse: each stage is a whole number within
         // minDPI .. maxDPI, and a missing stage keeps what the screen had.
-        dpiValueArray = Scale.stageValues(ui_View.getDataList("mouse/dpiValueArray", isRecovery),
-                                          dpiValueArray, minDPI, maxDPI);
+        dpiValueArray = Scale.stageValues(ui_View.getDataList("mouse/dpiValueArray", isRecovery), dpiValueArray, minDPI, maxDPI);
         // A device that claims more than eight stages leaves the screen as
         // it was.
         if (offered > 8)
@@ -134,18 +133,34 @@ Rectangle {
         dropBtnU: dpiScreen.dropBtnU
         mdItems: ListModel {
             id: stageEntries
-            ListElement { textValue: "1" }
-            ListElement { textValue: "2" }
-            ListElement { textValue: "3" }
-            ListElement { textValue: "4" }
-            ListElement { textValue: "5" }
-            ListElement { textValue: "6" }
-            ListElement { textValue: "7" }
-            ListElement { textValue: "8" }
+            ListElement {
+                textValue: "1"
+            }
+            ListElement {
+                textValue: "2"
+            }
+            ListElement {
+                textValue: "3"
+            }
+            ListElement {
+                textValue: "4"
+            }
+            ListElement {
+                textValue: "5"
+            }
+            ListElement {
+                textValue: "6"
+            }
+            ListElement {
+                textValue: "7"
+            }
+            ListElement {
+                textValue: "8"
+            }
         }
         count: stageEntries.count
         onBtnClick: dpiScreen.focusRequest()
-        onValueChange: (index) => {
+        onValueChange: index => {
             dpiScreen.currentDpiCount = index + 1;
             dpiScreen.isSave = true;
         }
@@ -162,8 +177,7 @@ Rectangle {
         font.pixelSize: dpiScreen.fontMinSize
         text: String(Math.max(dpiScreen.minDPI, dpiScreen.maxDPI))
     }
-    readonly property int labelPixelSize: Scale.labelPixelSize(fontMinSize, widestLabel.advanceWidth,
-                                                               Scale.LABEL_ROOM)
+    readonly property int labelPixelSize: Scale.labelPixelSize(fontMinSize, widestLabel.advanceWidth, Scale.LABEL_ROOM)
     readonly property int sliderTop: 44
     readonly property int sliderLength: 176
 
@@ -192,8 +206,7 @@ Rectangle {
             }
 
             function follow(position) {
-                dpiValue = String(Scale.positionToDpi(position, dpiScreen.minDPI, dpiScreen.maxDPI,
-                                                      dpiScreen.dpiBase));
+                dpiValue = String(Scale.positionToDpi(position, dpiScreen.minDPI, dpiScreen.maxDPI, dpiScreen.dpiBase));
             }
 
             // Turned upright about its middle: the slider's left end (the
@@ -209,8 +222,8 @@ Rectangle {
                 slide: dpiScreen.slide
                 colorS: stage.isCurrent ? dpiScreen.colorOrange : dpiScreen.colorBlue
                 onBtnClick: dpiScreen.focusRequest()
-                onValueChange: (tmpValue) => stage.follow(tmpValue)
-                onValueChangeDelay: (tmpValue) => {
+                onValueChange: tmpValue => stage.follow(tmpValue)
+                onValueChangeDelay: tmpValue => {
                     stage.follow(tmpValue);
                     dpiScreen.isSave = true;
                 }
@@ -218,8 +231,7 @@ Rectangle {
 
             Text {
                 objectName: "dpiValue" + (stage.index + 1)
-                x: Scale.labelX(stage.index, dpiScreen.currentDpiCount, dpiScreen.width) - stage.x
-                   - (Scale.LABEL_ROOM - Scale.LABEL) / 2
+                x: Scale.labelX(stage.index, dpiScreen.currentDpiCount, dpiScreen.width) - stage.x - (Scale.LABEL_ROOM - Scale.LABEL) / 2
                 y: dpiScreen.sliderLength + 6
                 width: Scale.LABEL_ROOM
                 horizontalAlignment: Text.AlignHCenter

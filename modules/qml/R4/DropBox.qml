@@ -16,7 +16,7 @@ Rectangle {
     property alias textColor: label.color
     property alias font: label.font
 
-    signal clicked()
+    signal clicked
 
     border.width: 1
 

@@ -31,7 +31,7 @@ Item {
     readonly property int gridHeight: Drop.gridHeight(menu.count)
     readonly property real contentOffset: dropArea.offset
 
-    signal btnClick()
+    signal btnClick
     signal valueChange(int index)
 
     function closeMenu() {
@@ -124,12 +124,10 @@ Item {
                     id: cell
                     required property int index
                     required property var textValue
-                    readonly property string cellText: textValue !== undefined && textValue !== null
-                                                       ? String(textValue) : ""
+                    readonly property string cellText: textValue !== undefined && textValue !== null ? String(textValue) : ""
                     width: control.width
                     height: Drop.ROW
-                    color: (cell.index === control.currentSelect || cellArea.containsMouse)
-                           ? control.colorOrange : "transparent"
+                    color: (cell.index === control.currentSelect || cellArea.containsMouse) ? control.colorOrange : "transparent"
 
                     Text {
                         x: 8 + control.horizontalOffset

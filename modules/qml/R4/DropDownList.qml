@@ -36,7 +36,7 @@ Item {
     // closed, 0 when open.
     readonly property real contentOffset: dropArea.offset
 
-    signal btnClick()
+    signal btnClick
     signal valueChange(int index)
     signal dragSignal(bool isDrag)
 
@@ -153,15 +153,13 @@ Item {
 
                 width: listView.width
                 height: Drop.ROW
-                color: (entry.index === control.currentSelect || entryArea.containsMouse)
-                       ? control.colorOrange : "transparent"
+                color: (entry.index === control.currentSelect || entryArea.containsMouse) ? control.colorOrange : "transparent"
 
                 Text {
                     x: 8 + control.horizontalOffset
                     width: Math.max(0, parent.width - x - 15)
                     anchors.verticalCenter: parent.verticalCenter
-                    text: entry.textValue !== undefined && entry.textValue !== null
-                          ? String(entry.textValue) : ""
+                    text: entry.textValue !== undefined && entry.textValue !== null ? String(entry.textValue) : ""
                     elide: Text.ElideRight
                     color: control.fontColor
                     font.family: control.fontFamily
@@ -173,7 +171,7 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     // The rightmost 15 px belong to the scroll bar.
-                    onClicked: (mouse) => {
+                    onClicked: mouse => {
                         if (mouse.x < width - 15)
                             menu.choose(entry.index);
                     }
@@ -194,7 +192,6 @@ Item {
                 border.color: control.colorGray3
                 border.width: 1
             },
-
             MouseArea {
                 id: scrollArea
                 objectName: "scrollArea"
@@ -207,17 +204,16 @@ Item {
                 property real grab: 0
 
                 function scrollTo(pointerY) {
-                    listView.contentY = listView.originY
-                            + Drop.contentPosForThumb(pointerY - grab, control.count, listView.height);
+                    listView.contentY = listView.originY + Drop.contentPosForThumb(pointerY - grab, control.count, listView.height);
                 }
 
-                onPressed: (mouse) => {
+                onPressed: mouse => {
                     var onThumb = mouse.y >= scrollThumb.y && mouse.y < scrollThumb.y + scrollThumb.height;
                     grab = onThumb ? mouse.y - scrollThumb.y : scrollThumb.height / 2;
                     control.dragSignal(true);
                     scrollTo(mouse.y);
                 }
-                onPositionChanged: (mouse) => scrollTo(mouse.y)
+                onPositionChanged: mouse => scrollTo(mouse.y)
                 onReleased: control.dragSignal(false)
                 onCanceled: control.dragSignal(false)
             }

@@ -32,7 +32,7 @@ Item {
     readonly property bool isDrop: menu.shown && !slideAnim.running
     readonly property real contentOffset: dropArea.offset
 
-    signal btnClick()
+    signal btnClick
     signal dragSignal(bool isDrag)
     signal valueChange(real index)
     // The handle came to rest: the end of a drag, or of the glide after a
@@ -120,9 +120,9 @@ Item {
             colorGray1: control.colorGray1
             colorOrange: control.colorOrange
             slide: control.slide
-            onValueChange: (tmpValue) => control.valueChange(tmpValue)
-            onValueChangeDelay: (tmpValue) => control.valueSettled(tmpValue)
-            onDragSignal: (isDrag) => control.dragSignal(isDrag)
+            onValueChange: tmpValue => control.valueChange(tmpValue)
+            onValueChangeDelay: tmpValue => control.valueSettled(tmpValue)
+            onDragSignal: isDrag => control.dragSignal(isDrag)
         }
     }
 }

@@ -15,8 +15,7 @@ ModalFrame {
     property int selectGun3: 0
     property bool isSave: false
     property alias gunNumberModel: presets
-    property var gunControlLang: ["Gun editor", "Gun", "Select gun", "Cursor Adjust", "X Axis", "Y axis",
-        "Fire adjust", "Rate", "Times", "Endness"]
+    property var gunControlLang: ["Gun editor", "Gun", "Select gun", "Cursor Adjust", "X Axis", "Y axis", "Fire adjust", "Rate", "Times", "Endness"]
     // The preset shown in the controls and highlighted in the list.
     property int selectedPreset: 0
     property string colorOrange: Theme.colorOrange
@@ -30,7 +29,7 @@ ModalFrame {
     property string dropBtnU
     property string checkBtn
 
-    signal closed()
+    signal closed
 
     width: 640
     height: 448
@@ -38,22 +37,74 @@ ModalFrame {
 
     ListModel {
         id: presets
-        ListElement { gunName: "M416"; gunImage: "qrc:/gun/modules/img/skin1/gun/M416.png"; gunKey: "L-Click"; gunPeriod: "10"; gunX: "0"; gunY: "10"; gunTimes: "0" }
-        ListElement { gunName: "AKM"; gunImage: "qrc:/gun/modules/img/skin1/gun/AKM.png"; gunKey: "L-Click"; gunPeriod: "10"; gunX: "0"; gunY: "10"; gunTimes: "0" }
-        ListElement { gunName: "M16A4"; gunImage: "qrc:/gun/modules/img/skin1/gun/M16A4.png"; gunKey: "L-Click"; gunPeriod: "10"; gunX: "0"; gunY: "10"; gunTimes: "0" }
-        ListElement { gunName: "SCAR-L"; gunImage: "qrc:/gun/modules/img/skin1/gun/SCAR-L.png"; gunKey: "L-Click"; gunPeriod: "10"; gunX: "0"; gunY: "10"; gunTimes: "0" }
-        ListElement { gunName: "UNP9"; gunImage: "qrc:/gun/modules/img/skin1/gun/UNP9.png"; gunKey: "L-Click"; gunPeriod: "10"; gunX: "0"; gunY: "10"; gunTimes: "0" }
-        ListElement { gunName: "Thomson"; gunImage: "qrc:/gun/modules/img/skin1/gun/Thomson.png"; gunKey: "L-Click"; gunPeriod: "10"; gunX: "0"; gunY: "10"; gunTimes: "0" }
+        ListElement {
+            gunName: "M416"
+            gunImage: "qrc:/gun/modules/img/skin1/gun/M416.png"
+            gunKey: "L-Click"
+            gunPeriod: "10"
+            gunX: "0"
+            gunY: "10"
+            gunTimes: "0"
+        }
+        ListElement {
+            gunName: "AKM"
+            gunImage: "qrc:/gun/modules/img/skin1/gun/AKM.png"
+            gunKey: "L-Click"
+            gunPeriod: "10"
+            gunX: "0"
+            gunY: "10"
+            gunTimes: "0"
+        }
+        ListElement {
+            gunName: "M16A4"
+            gunImage: "qrc:/gun/modules/img/skin1/gun/M16A4.png"
+            gunKey: "L-Click"
+            gunPeriod: "10"
+            gunX: "0"
+            gunY: "10"
+            gunTimes: "0"
+        }
+        ListElement {
+            gunName: "SCAR-L"
+            gunImage: "qrc:/gun/modules/img/skin1/gun/SCAR-L.png"
+            gunKey: "L-Click"
+            gunPeriod: "10"
+            gunX: "0"
+            gunY: "10"
+            gunTimes: "0"
+        }
+        ListElement {
+            gunName: "UNP9"
+            gunImage: "qrc:/gun/modules/img/skin1/gun/UNP9.png"
+            gunKey: "L-Click"
+            gunPeriod: "10"
+            gunX: "0"
+            gunY: "10"
+            gunTimes: "0"
+        }
+        ListElement {
+            gunName: "Thomson"
+            gunImage: "qrc:/gun/modules/img/skin1/gun/Thomson.png"
+            gunKey: "L-Click"
+            gunPeriod: "10"
+            gunX: "0"
+            gunY: "10"
+            gunTimes: "0"
+        }
     }
 
-    ListModel { id: slotNames }
+    ListModel {
+        id: slotNames
+    }
 
     readonly property var fields: ["gunName", "gunKey", "gunPeriod", "gunX", "gunY", "gunTimes"]
 
     function init() {
         slotNames.clear();
         for (var s = 1; s <= 3; ++s)
-            slotNames.append({ textValue: gunControlLang[1] + s });
+            slotNames.append({
+                    "textValue": gunControlLang[1] + s
+                });
         for (var i = 0; i < presets.count; ++i) {
             var record = ui_View.getGunData(i);
             if (!record || record.length < 6)
@@ -277,7 +328,7 @@ ModalFrame {
                 timesBox.closeFocus();
                 yBox.closeFocus();
             }
-            onValueChange: (index) => gunEditor.chooseSlot(index)
+            onValueChange: index => gunEditor.chooseSlot(index)
         }
     }
 
@@ -459,7 +510,9 @@ ModalFrame {
                 timesBox.closeFocus();
                 yBox.closeFocus();
             }
-            onValueChange: (index) => { textValue = Gun.rateText(index); }
+            onValueChange: index => {
+                textValue = Gun.rateText(index);
+            }
             // The period is stored once the handle rests, after a drag or a
             // click on the track alike.
             onValueSettled: gunEditor.setField("gunPeriod", Gun.periodOf(textValue))

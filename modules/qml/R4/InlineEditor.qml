@@ -21,10 +21,10 @@ Rectangle {
     readonly property alias editedText: input.text
 
     signal edited(string text)
-    signal accepted()
-    signal cancelled()
+    signal accepted
+    signal cancelled
     // The field lost the focus while still editing (a click elsewhere).
-    signal focusLost()
+    signal focusLost
 
     visible: editing
 

@@ -23,16 +23,7 @@ ModalFrame {
     property bool isFireInput: false
     property bool isComboInput: false
     property alias macroList: macroDropDown
-    property var keyAssigmentLang: ["Key ", "Mouse Function", "Left Key", "Middle Key", "Right Key",
-        "Forward Key", "Back Key", "Double Fire", "Fire Function", "Key Value", "Click Input", "Rate",
-        "Times", "Endness", "Group Function", "Media Function", "Macro Function", "Macro Editor",
-        "Macro runs one-time after pressing the button",
-        "Macro runs endless loop until any button is pressed",
-        "Macro runs endless loop until button is released", "DPI Function", "DPI+", "DPI-", "DPI LOOP",
-        "Windows Function", "Shortcut Function", "Player", "Next", "Privous", "Stop", "Mute",
-        "Play/Pause", "Volumn+", "Volumn-", "My PC", "Index", "Search", "Max", "Min", "Desktop", "Run",
-        "New", "Cut", "Copy", "Paste", "Save", "Print", "Find", "Redo", "Undo", "Select All",
-        "Gun Function", "One Gun", "Two Gun", "Three Gun", "Sniper Key", "", "", ""]
+    property var keyAssigmentLang: ["Key ", "Mouse Function", "Left Key", "Middle Key", "Right Key", "Forward Key", "Back Key", "Double Fire", "Fire Function", "Key Value", "Click Input", "Rate", "Times", "Endness", "Group Function", "Media Function", "Macro Function", "Macro Editor", "Macro runs one-time after pressing the button", "Macro runs endless loop until any button is pressed", "Macro runs endless loop until button is released", "DPI Function", "DPI+", "DPI-", "DPI LOOP", "Windows Function", "Shortcut Function", "Player", "Next", "Privous", "Stop", "Mute", "Play/Pause", "Volumn+", "Volumn-", "My PC", "Index", "Search", "Max", "Min", "Desktop", "Run", "New", "Cut", "Copy", "Paste", "Save", "Print", "Find", "Redo", "Undo", "Select All", "Gun Function", "One Gun", "Two Gun", "Three Gun", "Sniper Key", "", "", ""]
 
     property string dropBtn
     property string dropBtnU
@@ -57,8 +48,8 @@ ModalFrame {
     // Run mode of a macro: 0 once, 1 loop until any button, 2 while held.
     property int macroMode: 0
 
-    signal closed()
-    signal openMacroEditor()
+    signal closed
+    signal openMacroEditor
 
     width: 416
     height: 404
@@ -89,16 +80,18 @@ ModalFrame {
 
     function keyCodeToString(code0, code1, code2, code3) {
         return Choices.recordText(code0, code1, code2, code3, keyAssigmentLang, keyName, function (n) {
-            var name = storedMacroName(n);
-            return macroIndexOf(name) >= 0 ? name : "";
-        });
+                var name = storedMacroName(n);
+                return macroIndexOf(name) >= 0 ? name : "";
+            });
     }
 
     function fillGrid(model, group, cells) {
         var texts = Choices.gridTexts(group, keyAssigmentLang, cells);
         model.clear();
         for (var i = 0; i < texts.length; ++i)
-            model.append({ textValue: texts[i] });
+            model.append({
+                    "textValue": texts[i]
+                });
     }
 
     function init() {
@@ -139,9 +132,7 @@ ModalFrame {
         var r = keyMatrix.modKeys.get(index);
         disarm();
         // A macro that no longer exists reads as no macro.
-        setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3],
-                    r.keyCode0 === 0x04 ? keyCodeToString(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3)
-                                        : r.keyText);
+        setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], r.keyCode0 === 0x04 ? keyCodeToString(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3) : r.keyText);
         present();
         scroller.contentY = 0;
         x = (boundsWidth - width) / 2;
@@ -296,13 +287,11 @@ ModalFrame {
         var j = keyMatrix.selectKey;
         var r = j >= 0 ? keyMatrix.modKeys.get(j) : null;
         if (r) {
-            var changed = r.keyCode0 !== keyCode0 || r.keyCode1 !== keyCode1 || r.keyCode2 !== keyCode2
-                    || r.keyCode3 !== keyCode3;
+            var changed = r.keyCode0 !== keyCode0 || r.keyCode1 !== keyCode1 || r.keyCode2 !== keyCode2 || r.keyCode3 !== keyCode3;
             if (!changed && r.keyCode0 === 0x04 && keyCode0 === 0x04) {
                 // Nothing chosen in the list means no other name was picked.
                 var chosen = macroDropDown.mdItems.get(macroDropDown.currentSelect);
-                changed = chosen !== undefined && chosen !== null
-                        && storedMacroName(r.keyCode2) !== chosen.textValue;
+                changed = chosen !== undefined && chosen !== null && storedMacroName(r.keyCode2) !== chosen.textValue;
             }
             // A macro function needs a macro that exists: without one chosen
             // in the list (it was deleted) nothing is written or sent.
@@ -316,8 +305,13 @@ ModalFrame {
                     keyString = macroName;
             }
             if (changed) {
-                keyMatrix.modKeys.set(j, { keyCode0: keyCode0, keyCode1: keyCode1, keyCode2: keyCode2,
-                                           keyCode3: keyCode3, keyText: keyString });
+                keyMatrix.modKeys.set(j, {
+                        "keyCode0": keyCode0,
+                        "keyCode1": keyCode1,
+                        "keyCode2": keyCode2,
+                        "keyCode3": keyCode3,
+                        "keyText": keyString
+                    });
                 keyMatrix.isSave = true;
                 if (keyCode0 === 0x04) {
                     if (macroEditor)
@@ -337,8 +331,7 @@ ModalFrame {
         if (j < 0)
             return;
         var d = keyMatrix.modKeys_tmp.get(j);
-        var same = d.keyText === keyString && d.keyCode0 === keyCode0 && d.keyCode1 === keyCode1
-                && d.keyCode2 === keyCode2 && d.keyCode3 === keyCode3;
+        var same = d.keyText === keyString && d.keyCode0 === keyCode0 && d.keyCode1 === keyCode1 && d.keyCode2 === keyCode2 && d.keyCode3 === keyCode3;
         if (same)
             return;
         disarm();
@@ -386,7 +379,9 @@ ModalFrame {
         onBtnClick: {
             host.keyAssigmentFocus();
             host.choose(choice);
-            isSelect = Qt.binding(function () { return host.isCurrent(choice); });
+            isSelect = Qt.binding(function () {
+                    return host.isCurrent(choice);
+                });
         }
     }
 
@@ -404,7 +399,9 @@ ModalFrame {
             var i = currentSelect;
             if (i >= 0 && i < group.length && i !== host.groupIndex(group))
                 host.choose(group[i]);
-            currentSelect = Qt.binding(function () { return host.groupIndex(group); });
+            currentSelect = Qt.binding(function () {
+                    return host.groupIndex(group);
+                });
         }
     }
 
@@ -413,7 +410,7 @@ ModalFrame {
         property Item host
         property alias text: boxText.text
         property bool armed: false
-        signal clicked()
+        signal clicked
         height: 24
         radius: 2
         color: host ? host.colorGray0 : Theme.colorGray0
@@ -462,7 +459,11 @@ ModalFrame {
             }
 
             // Mouse buttons.
-            GroupTitle { host: screen; y: 8; text: screen.keyAssigmentLang[1] }
+            GroupTitle {
+                host: screen
+                y: 8
+                text: screen.keyAssigmentLang[1]
+            }
             Repeater {
                 model: Choices.mouse.length
                 delegate: ChoiceRadio {
@@ -476,8 +477,16 @@ ModalFrame {
             }
 
             // Auto-fire.
-            GroupTitle { host: screen; y: 106; text: screen.keyAssigmentLang[8] }
-            FieldLabel { host: screen; y: 134; text: screen.keyAssigmentLang[9] }
+            GroupTitle {
+                host: screen
+                y: 106
+                text: screen.keyAssigmentLang[8]
+            }
+            FieldLabel {
+                host: screen
+                y: 134
+                text: screen.keyAssigmentLang[9]
+            }
             CaptureBox {
                 host: screen
                 objectName: "fireKeyBox"
@@ -488,7 +497,11 @@ ModalFrame {
                 text: screen.fireText
                 onClicked: screen.armFire()
             }
-            FieldLabel { host: screen; y: 164; text: screen.keyAssigmentLang[11] }
+            FieldLabel {
+                host: screen
+                y: 164
+                text: screen.keyAssigmentLang[11]
+            }
             DropDownSlider {
                 id: rateSlider
                 objectName: "rateSlider"
@@ -503,10 +516,16 @@ ModalFrame {
                 dropBtnU: screen.dropBtnU
                 slide: screen.slide
                 textValue: screen.rateText
-                onValueChange: (index) => screen.rateMoved(index)
-                onDragSignal: (isDrag) => { scroller.sliderDragging = isDrag; }
+                onValueChange: index => screen.rateMoved(index)
+                onDragSignal: isDrag => {
+                    scroller.sliderDragging = isDrag;
+                }
             }
-            FieldLabel { host: screen; y: 194; text: screen.keyAssigmentLang[12] }
+            FieldLabel {
+                host: screen
+                y: 194
+                text: screen.keyAssigmentLang[12]
+            }
             Rectangle {
                 x: 120
                 y: 194
@@ -547,7 +566,11 @@ ModalFrame {
             }
 
             // Key combination.
-            GroupTitle { host: screen; y: 236; text: screen.keyAssigmentLang[14] }
+            GroupTitle {
+                host: screen
+                y: 236
+                text: screen.keyAssigmentLang[14]
+            }
             CaptureBox {
                 host: screen
                 objectName: "comboBox"
@@ -588,7 +611,11 @@ ModalFrame {
             }
 
             // Macros.
-            GroupTitle { host: screen; y: 306; text: screen.keyAssigmentLang[16] }
+            GroupTitle {
+                host: screen
+                y: 306
+                text: screen.keyAssigmentLang[16]
+            }
             DropDownList {
                 id: macroDropDown
                 objectName: "macroList"
@@ -602,26 +629,29 @@ ModalFrame {
                 colorOrange: screen.colorOrange
                 dropBtn: screen.dropBtn
                 dropBtnU: screen.dropBtnU
-                mdItems: ListModel {}
+                mdItems: ListModel {
+                }
                 count: mdItems.count
 
                 // The macro editor hands over every macro name after each
                 // change.
                 function addData(macroData, isInit) {
-                    var kept = currentSelect >= 0 && currentSelect < mdItems.count
-                            ? mdItems.get(currentSelect).textValue : undefined;
+                    var kept = currentSelect >= 0 && currentSelect < mdItems.count ? mdItems.get(currentSelect).textValue : undefined;
                     mdItems.clear();
                     for (var i = 0; i < macroData.length; ++i)
-                        mdItems.append({ textValue: String(macroData[i]) });
+                        mdItems.append({
+                                "textValue": String(macroData[i])
+                            });
                     currentSelect = kept === undefined ? -1 : screen.macroIndexOf(kept);
                 }
 
                 // The body scrolls so that the list opens in sight below
                 // its box, not under the frame's edge.
-                onBtnClick: scroller.contentY = Drop.contentYShowing(scroller.contentY, scroller.height,
-                        scroller.contentHeight, y, y + height + listHeight)
-                onValueChange: (index) => screen.macroChosen(index)
-                onDragSignal: (isDrag) => { scroller.listDragging = isDrag; }
+                onBtnClick: scroller.contentY = Drop.contentYShowing(scroller.contentY, scroller.height, scroller.contentHeight, y, y + height + listHeight)
+                onValueChange: index => screen.macroChosen(index)
+                onDragSignal: isDrag => {
+                    scroller.listDragging = isDrag;
+                }
             }
             MenuEntry {
                 objectName: "openMacroEditor"
@@ -656,13 +686,19 @@ ModalFrame {
                     onBtnClick: {
                         screen.keyAssigmentFocus();
                         screen.setMacroMode(modelData);
-                        isSelect = Qt.binding(function () { return screen.macroMode === modelData; });
+                        isSelect = Qt.binding(function () {
+                                return screen.macroMode === modelData;
+                            });
                     }
                 }
             }
 
             // Media keys.
-            GroupTitle { host: screen; y: 456; text: screen.keyAssigmentLang[15] }
+            GroupTitle {
+                host: screen
+                y: 456
+                text: screen.keyAssigmentLang[15]
+            }
             ChoiceGrid {
                 id: mediaGrid
                 host: screen
@@ -671,11 +707,17 @@ ModalFrame {
                 y: 484
                 z: 7
                 group: Choices.media
-                mdItems: ListModel { id: mediaModel }
+                mdItems: ListModel {
+                    id: mediaModel
+                }
             }
 
             // System functions.
-            GroupTitle { host: screen; y: 526; text: screen.keyAssigmentLang[25] }
+            GroupTitle {
+                host: screen
+                y: 526
+                text: screen.keyAssigmentLang[25]
+            }
             ChoiceGrid {
                 id: windowsGrid
                 host: screen
@@ -684,11 +726,17 @@ ModalFrame {
                 y: 554
                 z: 6
                 group: Choices.windows
-                mdItems: ListModel { id: windowsModel }
+                mdItems: ListModel {
+                    id: windowsModel
+                }
             }
 
             // Editing shortcuts.
-            GroupTitle { host: screen; y: 596; text: screen.keyAssigmentLang[26] }
+            GroupTitle {
+                host: screen
+                y: 596
+                text: screen.keyAssigmentLang[26]
+            }
             ChoiceGrid {
                 id: shortcutGrid
                 host: screen
@@ -697,11 +745,17 @@ ModalFrame {
                 y: 624
                 z: 5
                 group: Choices.shortcut
-                mdItems: ListModel { id: shortcutModel }
+                mdItems: ListModel {
+                    id: shortcutModel
+                }
             }
 
             // DPI keys.
-            GroupTitle { host: screen; y: 666; text: screen.keyAssigmentLang[21] }
+            GroupTitle {
+                host: screen
+                y: 666
+                text: screen.keyAssigmentLang[21]
+            }
             Repeater {
                 model: Choices.dpi.length
                 delegate: ChoiceRadio {
@@ -715,7 +769,12 @@ ModalFrame {
             }
 
             // Gun keys, on models with the gun feature.
-            GroupTitle { host: screen; y: 764; text: screen.keyAssigmentLang[52]; visible: screen.isGun }
+            GroupTitle {
+                host: screen
+                y: 764
+                text: screen.keyAssigmentLang[52]
+                visible: screen.isGun
+            }
             Repeater {
                 model: screen.isGun ? Choices.gun.length : 0
                 delegate: ChoiceRadio {
@@ -754,8 +813,10 @@ ModalFrame {
                 anchors.fill: parent
                 preventStealing: true
                 property real grab: 0
-                onPressed: (mouse) => { grab = mouse.y; }
-                onPositionChanged: (mouse) => {
+                onPressed: mouse => {
+                    grab = mouse.y;
+                }
+                onPositionChanged: mouse => {
                     var track = scrollHandle.parent.height - scrollHandle.height;
                     var top = Math.min(Math.max(scrollHandle.y + mouse.y - grab, 0), track);
                     scroller.contentY = top / track * (scroller.contentHeight - scroller.height);

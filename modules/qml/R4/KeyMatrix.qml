@@ -68,22 +68,118 @@ Rectangle {
             return holders.length === 1 && holders[0] === keyList.selectKey;
         }
 
-        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF0; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF1; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF2; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF4; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0x00; keyCode1: 0; keyCode2: 0xF3; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0x05; keyCode1: 0; keyCode2: 1; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0x05; keyCode1: 0; keyCode2: 2; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0x00; keyCode1: 0xF0; keyCode2: 0x1E; keyCode3: 0x02; keyText: "" }
-        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0; keyCode1: 0; keyCode2: 0; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0xFF; keyCode1: 0; keyCode2: 0x01; keyCode3: 0; keyText: "" }
-        ListElement { keyCode0: 0xFF; keyCode1: 0; keyCode2: 0x02; keyCode3: 0; keyText: "" }
+        ListElement {
+            keyCode0: 0x00
+            keyCode1: 0
+            keyCode2: 0xF0
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0x00
+            keyCode1: 0
+            keyCode2: 0xF1
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0x00
+            keyCode1: 0
+            keyCode2: 0xF2
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0x00
+            keyCode1: 0
+            keyCode2: 0xF4
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0x00
+            keyCode1: 0
+            keyCode2: 0xF3
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0x05
+            keyCode1: 0
+            keyCode2: 1
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0x05
+            keyCode1: 0
+            keyCode2: 2
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0x00
+            keyCode1: 0xF0
+            keyCode2: 0x1E
+            keyCode3: 0x02
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0
+            keyCode1: 0
+            keyCode2: 0
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0
+            keyCode1: 0
+            keyCode2: 0
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0
+            keyCode1: 0
+            keyCode2: 0
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0
+            keyCode1: 0
+            keyCode2: 0
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0
+            keyCode1: 0
+            keyCode2: 0
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0
+            keyCode1: 0
+            keyCode2: 0
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0xFF
+            keyCode1: 0
+            keyCode2: 0x01
+            keyCode3: 0
+            keyText: ""
+        }
+        ListElement {
+            keyCode0: 0xFF
+            keyCode1: 0
+            keyCode2: 0x02
+            keyCode3: 0
+            keyText: ""
+        }
     }
 
     ListModel {
@@ -117,7 +213,12 @@ Rectangle {
         var c = [];
         for (var k = 0; k < 4; ++k)
             c.push(Values.toInt(codes ? codes[k] : 0, 0) & 0xFF);
-        model.set(j, { keyCode0: c[0], keyCode1: c[1], keyCode2: c[2], keyCode3: c[3] });
+        model.set(j, {
+                "keyCode0": c[0],
+                "keyCode1": c[1],
+                "keyCode2": c[2],
+                "keyCode3": c[3]
+            });
         model.setProperty(j, "keyText", recordText(model.get(j)));
     }
 
@@ -141,8 +242,13 @@ Rectangle {
     // Gives button j its default function back.
     function restoreDefault(j) {
         var d = defaultKeys.get(j);
-        currentKeys.set(j, { keyCode0: d.keyCode0, keyCode1: d.keyCode1, keyCode2: d.keyCode2,
-                             keyCode3: d.keyCode3, keyText: d.keyText });
+        currentKeys.set(j, {
+                "keyCode0": d.keyCode0,
+                "keyCode1": d.keyCode1,
+                "keyCode2": d.keyCode2,
+                "keyCode3": d.keyCode3,
+                "keyText": d.keyText
+            });
     }
 
     function reset() {

@@ -13,9 +13,7 @@ Rectangle {
     property bool isPownOn: false
     property int dpiCount: 4
     property bool isSave: false
-    property var lightControlLang: ["Light", "Static", "Breath", "Neon", "OFF", "Speed", "Color",
-        "Brightness", "Twinkling", "Wave", "Gliding", "Finger Moving", "Vertical Flipping", "YO-YO",
-        "Spotlight", "Breath Loop", "", "", "", ""]
+    property var lightControlLang: ["Light", "Static", "Breath", "Neon", "OFF", "Speed", "Color", "Brightness", "Twinkling", "Wave", "Gliding", "Finger Moving", "Vertical Flipping", "YO-YO", "Spotlight", "Breath Loop", "", "", "", ""]
     property alias lightModel: effectList
     property int speedStep: 0
     property int brightnessStep: 4
@@ -64,11 +62,15 @@ Rectangle {
             effects.setProperty(e, "textValue", String(lightControlLang[e + 1]));
         if (!isSendData && !isRecovery && !isPownOn) {
             if (isColorful) {
-                effects.append({ textValue: String(lightControlLang[8]) });
+                effects.append({
+                        "textValue": String(lightControlLang[8])
+                    });
                 effectList.closeMenu();
             }
             if (is55328) {
-                effects.append({ textValue: String(lightControlLang[15]) });
+                effects.append({
+                        "textValue": String(lightControlLang[15])
+                    });
                 effectList.closeMenu();
             }
         }
@@ -85,7 +87,6 @@ Rectangle {
             speedRow = r[0];
             brightnessRow = r[1];
         }
-
         colours = Lighting.colourValue(ui_View.getDataList("mouse/colorValue", isRecovery));
         selectSquare(0, true);
         if (isSendData)
@@ -199,8 +200,7 @@ Rectangle {
     // 255; the marker goes to its place on the bar (or the left end for a
     // colour off the ring, which keeps its exact value).
     function typedColour() {
-        var colour = Lighting.hexColour(Lighting.whole(redBox.textValue, 0), Lighting.whole(greenBox.textValue, 0),
-                                        Lighting.whole(blueBox.textValue, 0));
+        var colour = Lighting.hexColour(Lighting.whole(redBox.textValue, 0), Lighting.whole(greenBox.textValue, 0), Lighting.whole(blueBox.textValue, 0));
         showInBoxes(colour);
         placeMarker(selectColorBlock, colour);
         setColour(selectColorBlock, colour);
@@ -255,14 +255,22 @@ Rectangle {
         dropBtnU: lightScreen.dropBtnU
         mdItems: ListModel {
             id: effects
-            ListElement { textValue: "Static" }
-            ListElement { textValue: "Breath" }
-            ListElement { textValue: "Neon" }
-            ListElement { textValue: "OFF" }
+            ListElement {
+                textValue: "Static"
+            }
+            ListElement {
+                textValue: "Breath"
+            }
+            ListElement {
+                textValue: "Neon"
+            }
+            ListElement {
+                textValue: "OFF"
+            }
         }
         count: effects.count
         onBtnClick: lightScreen.endInput()
-        onValueChange: (index) => lightScreen.chooseEffect(index)
+        onValueChange: index => lightScreen.chooseEffect(index)
     }
 
     // Speed and brightness: a title, a five-step slider over its scale and
@@ -381,7 +389,7 @@ Rectangle {
             visible: lightScreen.speedRow
             title: lightScreen.lightControlLang[5]
             step: lightScreen.speedStep
-            onRested: (step) => {
+            onRested: step => {
                 lightScreen.speedStep = step;
                 lightScreen.isSave = true;
             }
@@ -393,7 +401,7 @@ Rectangle {
             visible: lightScreen.brightnessRow
             title: lightScreen.lightControlLang[7]
             step: lightScreen.brightnessStep
-            onRested: (step) => {
+            onRested: step => {
                 lightScreen.brightnessStep = step;
                 lightScreen.isSave = true;
             }
@@ -412,7 +420,12 @@ Rectangle {
         width: lightScreen.width
         height: 128
 
-        Rectangle { x: 8; width: 216; height: 1; color: lightScreen.colorGray1 }
+        Rectangle {
+            x: 8
+            width: 216
+            height: 1
+            color: lightScreen.colorGray1
+        }
 
         Text {
             id: colourTitle
@@ -440,8 +453,7 @@ Rectangle {
                 y: colourTitle.y + 3
                 width: 14
                 height: 14
-                visible: Lighting.squareVisible(index, lightScreen.dpiCount, lightScreen.isColorful,
-                                                lightScreen.is55328, lightScreen.shownEffect)
+                visible: Lighting.squareVisible(index, lightScreen.dpiCount, lightScreen.isColorful, lightScreen.is55328, lightScreen.shownEffect)
                 color: lightScreen.colours[index]
                 border.color: selected ? "#ffffff" : lightScreen.colorGray2
                 border.width: selected ? 2 : 1
@@ -525,17 +537,15 @@ Rectangle {
                     preventStealing: true
                     property real pressPointer: 0
                     property real pressX: 0
-                    onPressed: (mouse) => {
+                    onPressed: mouse => {
                         lightScreen.endInput();
                         pressPointer = mapToItem(colourPart, mouse.x, mouse.y).x;
                         pressX = marker.x;
                         lightScreen.takeMarkerColour();
                     }
-                    onPositionChanged: (mouse) => {
+                    onPositionChanged: mouse => {
                         var pointer = mapToItem(colourPart, mouse.x, mouse.y).x;
-                        marker.x = Math.max(Lighting.markerMin(lightScreen.barX),
-                                            Math.min(Lighting.markerMax(lightScreen.barX),
-                                                     pressX + pointer - pressPointer));
+                        marker.x = Math.max(Lighting.markerMin(lightScreen.barX), Math.min(Lighting.markerMax(lightScreen.barX), pressX + pointer - pressPointer));
                         marker.colour = Lighting.markerColour(marker.x, lightScreen.barX);
                         lightScreen.takeMarkerColour();
                     }
@@ -550,9 +560,21 @@ Rectangle {
             y: bar.y + bar.height + 14
             spacing: 22
 
-            ComponentBox { id: redBox; objectName: "redBox"; label: "R" }
-            ComponentBox { id: greenBox; objectName: "greenBox"; label: "G" }
-            ComponentBox { id: blueBox; objectName: "blueBox"; label: "B" }
+            ComponentBox {
+                id: redBox
+                objectName: "redBox"
+                label: "R"
+            }
+            ComponentBox {
+                id: greenBox
+                objectName: "greenBox"
+                label: "G"
+            }
+            ComponentBox {
+                id: blueBox
+                objectName: "blueBox"
+                label: "B"
+            }
         }
 
         // Effects that take no colour veil the colour part and swallow its
@@ -569,7 +591,9 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.AllButtons
-                onWheel: (wheel) => { wheel.accepted = true; }
+                onWheel: wheel => {
+                    wheel.accepted = true;
+                }
             }
         }
     }

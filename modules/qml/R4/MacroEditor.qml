@@ -15,9 +15,7 @@ ModalFrame {
     property bool isInputting: false
     property bool isInsertting: false
     property alias macroNumber_lv: macroListView
-    property var macroEditorLang: ["Macro Editor", "Macro Name", "New", "Delete", "Action", "Stop Record",
-        "Times", "OK", "Start Record", "Delay", "Delete", "Import", "Export", "Insert Delay", "Insert Key",
-        "Insert Left Key", "Insert Middle Key", "Insert Right Key", "", ""]
+    property var macroEditorLang: ["Macro Editor", "Macro Name", "New", "Delete", "Action", "Stop Record", "Times", "OK", "Start Record", "Delay", "Delete", "Import", "Export", "Insert Delay", "Insert Key", "Insert Left Key", "Insert Middle Key", "Insert Right Key", "", ""]
     property string colorOrange: Theme.colorOrange
     property string colorBlue: Theme.colorBlue
     property string colorGray2: Theme.colorGray2
@@ -41,7 +39,7 @@ ModalFrame {
     readonly property int encodedLength: lengthOf(actionsRevision)
     property int actionsRevision: 0
 
-    signal closed()
+    signal closed
     signal deleteMacro(string macroName)
     signal modifyMacroName(string oldMacroName, string newMacroName)
     signal modifyMacroData(string macroName)
@@ -50,7 +48,9 @@ ModalFrame {
     height: 448
     title: macroEditorLang[0]
 
-    ListModel { id: macroNames }
+    ListModel {
+        id: macroNames
+    }
     // type and info of each action, and the text it is stored as: an action
     // read from a file keeps its text until it is edited, so that saving
     // never rewrites what the editor does not understand.
@@ -101,7 +101,9 @@ ModalFrame {
         macroNames.clear();
         actions.clear();
         for (var i = 0; i < read.length; ++i)
-            macroNames.append({ textValue: read[i] });
+            macroNames.append({
+                    "textValue": read[i]
+                });
         macroListView.currentIndex = -1;
         refreshKeyAssignment(true);
     }
@@ -113,10 +115,17 @@ ModalFrame {
         var list = [];
         for (var i = 0; i + 1 < stored.length; ++i) {
             var a = MacroCode.actionOf(stored[i]);
-            list.push({ type: isNaN(a.type) ? -1 : a.type, info: a.info, stored: String(stored[i]) });
+            list.push({
+                    "type": isNaN(a.type) ? -1 : a.type,
+                    "info": a.info,
+                    "stored": String(stored[i])
+                });
         }
         var repeat = MacroCode.repeatOf(stored.length > 0 ? stored[stored.length - 1] : "1");
-        return { actions: list, repeat: repeat };
+        return {
+            "actions": list,
+            "repeat": repeat
+        };
     }
 
     function sendMacro(index, macroName) {
@@ -133,7 +142,10 @@ ModalFrame {
         var out = [];
         for (var i = 0; i < actions.count; ++i) {
             var a = actions.get(i);
-            out.push({ type: a.type, info: a.info });
+            out.push({
+                    "type": a.type,
+                    "info": a.info
+                });
         }
         return out;
     }
@@ -185,7 +197,9 @@ ModalFrame {
             return;
         if (isInputting)
             stopRecord();
-        macroNames.append({ textValue: name });
+        macroNames.append({
+                "textValue": name
+            });
         macroListView.currentIndex = macroNames.count - 1;
         if (!ui_View.createMacroIni(name, 0)) {
             // Nothing could be written under that name: no macro was made.
@@ -231,7 +245,9 @@ ModalFrame {
         // never asked for would only have to be deleted again.
         if (!ui_View.loadMacroFile(name))
             return;
-        macroNames.insert(at, { textValue: name });
+        macroNames.insert(at, {
+                "textValue": name
+            });
         macroListView.currentIndex = at;
         loadActions();
         storeNames();
@@ -297,10 +313,15 @@ ModalFrame {
         var list = actionList();
         var added = [];
         if (actions.count > 0 && delayCheck.isSelect)
-            added.push({ type: 0, info: String(tickCount * 10) });
+            added.push({
+                    "type": 0,
+                    "info": String(tickCount * 10)
+                });
         tickCount = 0;
-        added.push({ type: code < 0xF0 ? (Values.toBool(isDown) ? 1 : 2) : (Values.toBool(isDown) ? 3 : 4),
-                     info: name });
+        added.push({
+                "type": code < 0xF0 ? (Values.toBool(isDown) ? 1 : 2) : (Values.toBool(isDown) ? 3 : 4),
+                "info": name
+            });
         if (!fits(list.concat(added)))
             return;
         for (var i = 0; i < added.length; ++i)
@@ -319,7 +340,14 @@ ModalFrame {
 
     // ---- Editing actions --------------------------------------------------------------
     function actionOf(type, info) {
-        return { type: type, info: String(info), stored: MacroCode.storedText({ type: type, info: info }) };
+        return {
+            "type": type,
+            "info": String(info),
+            "stored": MacroCode.storedText({
+                    "type": type,
+                    "info": info
+                })
+        };
     }
 
     function appendAction(a) {
@@ -360,7 +388,10 @@ ModalFrame {
     function insertDelay() {
         var s = actionListView.currentIndex;
         var at = (s < 0 || s >= actions.count) ? actions.count : s;
-        if (insertActions(at, [{ type: 0, info: "50" }])) {
+        if (insertActions(at, [{
+                    "type": 0,
+                    "info": "50"
+                }])) {
             actionListView.currentIndex = at;
             autoSave();
         }
@@ -381,13 +412,25 @@ ModalFrame {
             return;
         var s = actionListView.currentIndex;
         var at = (s < 0 || s >= actions.count - 1) ? actions.count : s;
-        if (insertActions(at, [{ type: 1, info: name }, { type: 2, info: name }]))
+        if (insertActions(at, [{
+                    "type": 1,
+                    "info": name
+                }, {
+                    "type": 2,
+                    "info": name
+                }]))
             autoSave();
     }
 
     function insertButton(usage) {
         var name = keyName(usage);
-        if (insertActions(afterSelected(), [{ type: 3, info: name }, { type: 4, info: name }]))
+        if (insertActions(afterSelected(), [{
+                    "type": 3,
+                    "info": name
+                }, {
+                    "type": 4,
+                    "info": name
+                }]))
             autoSave();
     }
 
@@ -409,7 +452,10 @@ ModalFrame {
             return;
         var value = String(parseInt(text, 10));
         var list = actionList();
-        list[index] = { type: 0, info: value };
+        list[index] = {
+            "type": 0,
+            "info": value
+        };
         if (!fits(list)) {
             console.debug("Macro editor: a delay of", value, "ms would not fit a macro slot; kept the old one");
             return;
@@ -518,8 +564,7 @@ ModalFrame {
             required property string textValue
             width: 168
             height: 24
-            color: ListView.isCurrentItem ? editor.colorOrange
-                                          : (macroArea.containsMouse ? editor.colorGray1 : "transparent")
+            color: ListView.isCurrentItem ? editor.colorOrange : (macroArea.containsMouse ? editor.colorGray1 : "transparent")
             Text {
                 x: 8
                 width: parent.width - 16
@@ -537,13 +582,13 @@ ModalFrame {
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onPressed: (mouse) => {
+                onPressed: mouse => {
                     editor.macroEditorFocus();
                     editor.selectMacro(macroRow.index);
                     if (mouse.button === Qt.RightButton)
                         editor.openMenu(macroMenu, mapToItem(macroMenu.parent, mouse.x, mouse.y));
                 }
-                onDoubleClicked: (mouse) => {
+                onDoubleClicked: mouse => {
                     if (mouse.button === Qt.LeftButton)
                         editor.startRename(macroRow.index);
                 }
@@ -563,7 +608,7 @@ ModalFrame {
                 textColor: editor.fontColor
                 font.family: editor.fontFamily
                 font.pixelSize: editor.fontNormalSize
-                onEdited: (text) => editor.renameText = text
+                onEdited: text => editor.renameText = text
                 onAccepted: editor.finishRename()
                 onCancelled: editor.renameIndex = -1
             }
@@ -574,7 +619,7 @@ ModalFrame {
             width: 168
             height: Math.max(0, macroListView.height - macroNames.count * 24)
             acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onPressed: (mouse) => {
+            onPressed: mouse => {
                 editor.macroEditorFocus();
                 if (mouse.button === Qt.RightButton)
                     editor.openMenu(macroMenu, mapToItem(macroMenu.parent, mouse.x, mouse.y));
@@ -619,8 +664,7 @@ ModalFrame {
             required property string info
             width: 424
             height: 24
-            color: ListView.isCurrentItem ? editor.colorOrange
-                                          : (actionArea.containsMouse ? editor.colorGray1 : "transparent")
+            color: ListView.isCurrentItem ? editor.colorOrange : (actionArea.containsMouse ? editor.colorGray1 : "transparent")
             Text {
                 x: 8
                 width: 28
@@ -637,8 +681,7 @@ ModalFrame {
                 y: 4
                 width: 16
                 height: 16
-                source: [editor.macroKeyDelay, editor.macroKeyPress, editor.macroKeyRelease,
-                         editor.macroMousePress, editor.macroMouseRelease][actionRow.type] || ""
+                source: [editor.macroKeyDelay, editor.macroKeyPress, editor.macroKeyRelease, editor.macroMousePress, editor.macroMouseRelease][actionRow.type] || ""
             }
             Text {
                 x: 68
@@ -657,13 +700,13 @@ ModalFrame {
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onPressed: (mouse) => {
+                onPressed: mouse => {
                     editor.macroEditorFocus();
                     actionListView.currentIndex = actionRow.index;
                     if (mouse.button === Qt.RightButton)
                         editor.openMenu(actionMenu, mapToItem(actionMenu.parent, mouse.x, mouse.y));
                 }
-                onDoubleClicked: (mouse) => {
+                onDoubleClicked: mouse => {
                     if (mouse.button === Qt.LeftButton)
                         editor.startDelayEdit(actionRow.index);
                 }
@@ -685,7 +728,10 @@ ModalFrame {
                     verticalAlignment: TextInput.AlignVCenter
                     clip: true
                     maximumLength: 5
-                    validator: IntValidator { bottom: 0; top: 65535 }
+                    validator: IntValidator {
+                        bottom: 0
+                        top: 65535
+                    }
                     selectByMouse: true
                     selectionColor: editor.colorOrange
                     color: editor.fontColor
@@ -709,7 +755,7 @@ ModalFrame {
             width: 424
             height: Math.max(0, actionListView.height - actions.count * 24)
             acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onPressed: (mouse) => {
+            onPressed: mouse => {
                 editor.macroEditorFocus();
                 actionListView.currentIndex = -1;
                 if (mouse.button === Qt.RightButton && editor.currentName() !== "")
@@ -875,9 +921,8 @@ ModalFrame {
         hoverColor: editor.colorOrange
         dimColor: editor.colorGray2
         entries: [editor.macroEditorLang[10], editor.macroEditorLang[11], editor.macroEditorLang[12]]
-        available: [editor.macroNumber_lv.currentIndex >= 0, macroNames.count < MacroCode.MAX_MACROS,
-                    editor.macroNumber_lv.currentIndex >= 0]
-        onChosen: (index) => {
+        available: [editor.macroNumber_lv.currentIndex >= 0, macroNames.count < MacroCode.MAX_MACROS, editor.macroNumber_lv.currentIndex >= 0]
+        onChosen: index => {
             if (index === 0)
                 editor.deleteCurrent();
             else if (index === 1)
@@ -894,11 +939,10 @@ ModalFrame {
         idleColor: editor.colorGray0
         hoverColor: editor.colorOrange
         dimColor: editor.colorGray2
-        entries: [editor.macroEditorLang[10], editor.macroEditorLang[13], editor.macroEditorLang[14],
-                  editor.macroEditorLang[15], editor.macroEditorLang[16], editor.macroEditorLang[17]]
+        entries: [editor.macroEditorLang[10], editor.macroEditorLang[13], editor.macroEditorLang[14], editor.macroEditorLang[15], editor.macroEditorLang[16], editor.macroEditorLang[17]]
         readonly property bool room: editor.encodedLength < MacroCode.LENGTH_LIMIT
         available: [actionListView.currentIndex >= 0, room, room, room, room, room]
-        onChosen: (index) => {
+        onChosen: index => {
             if (index === 0)
                 editor.deleteAction();
             else if (index === 1)
@@ -925,7 +969,9 @@ ModalFrame {
         height: editor.boundsHeight
         visible: editor.isInsertting
         hoverEnabled: true
-        onWheel: (wheel) => { wheel.accepted = true; }
+        onWheel: wheel => {
+            wheel.accepted = true;
+        }
 
         Rectangle {
             anchors.fill: parent

@@ -14,7 +14,7 @@ Rectangle {
     property string idleColor: Theme.colorBlue
     property string colorOrange: Theme.colorOrange
 
-    signal clicked()
+    signal clicked
 
     width: 216
     height: 24

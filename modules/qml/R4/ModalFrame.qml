@@ -25,9 +25,9 @@ Rectangle {
     property string colorBlack: Theme.colorBlack
     default property alias content: body.data
 
-    signal closeClicked()
-    signal resetClicked()
-    signal backgroundPressed()
+    signal closeClicked
+    signal resetClicked
+    signal backgroundPressed
 
     color: colorGray0
     border.color: colorGray1
@@ -36,12 +36,12 @@ Rectangle {
         property real pressX: 0
         property real pressY: 0
         anchors.fill: parent
-        onPressed: (mouse) => {
+        onPressed: mouse => {
             pressX = mouse.x;
             pressY = mouse.y;
             frame.backgroundPressed();
         }
-        onPositionChanged: (mouse) => {
+        onPositionChanged: mouse => {
             if (!pressed)
                 return;
             frame.x = Values.clamp(frame.x + mouse.x - pressX, 0, frame.boundsWidth - frame.width);

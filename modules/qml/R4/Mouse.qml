@@ -19,11 +19,9 @@ Item {
     property string colorOrange: Theme.colorOrange
 
     // Top-left corners of the markers' click areas, buttons 1 to 8.
-    readonly property var markers: [Qt.point(370, 132), Qt.point(562, 132), Qt.point(510, 104),
-        Qt.point(380, 310), Qt.point(380, 360), Qt.point(515, 275), Qt.point(515, 315),
-        Qt.point(375, 270)]
+    readonly property var markers: [Qt.point(370, 132), Qt.point(562, 132), Qt.point(510, 104), Qt.point(380, 310), Qt.point(380, 360), Qt.point(515, 275), Qt.point(515, 315), Qt.point(375, 270)]
 
-    signal btnClick()
+    signal btnClick
 
     Image {
         objectName: "mouseDrawing"

@@ -19,8 +19,7 @@ ModalFrame {
     // List position of the entry whose name is being edited, or -1.
     property int editingEntry: -1
     property string editText: ""
-    property var profileLang: ["config", "New", "Import", "Delete", "Export", "Standard", "Auto switch", "", "", "", "",
-        "", "", "", "", "", "", "", "", ""]
+    property var profileLang: ["config", "New", "Import", "Delete", "Export", "Standard", "Auto switch", "", "", "", "", "", "", "", "", "", "", "", "", ""]
     property string colorOrange: Theme.colorOrange
     property string colorBlue: Theme.colorBlue
     property string colorGray2: Theme.colorGray2
@@ -29,27 +28,31 @@ ModalFrame {
     // List position of the profile in use; the title-bar selector shows it.
     // Recomputed whenever entries come or go.
     readonly property int activePosition: profiles.count > 0 ? positionOf(profileNo) : -1
-    readonly property bool canDeleteSelected: profiles.count > 0
-                                              && Names.canDelete(entries(), selectedEntry, profileNo)
+    readonly property bool canDeleteSelected: profiles.count > 0 && Names.canDelete(entries(), selectedEntry, profileNo)
 
     signal changeProfile(var tmpProfileNo)
     // A file was imported over the settings of profile number; the main
     // screen reloads them when that profile is the one in use.
     signal profileImported(int number)
-    signal closed()
-    signal autoSwitchRequested()
+    signal closed
+    signal autoSwitchRequested
 
     width: 415
     height: 288
     title: profileLang[0]
 
-    ListModel { id: profiles }
+    ListModel {
+        id: profiles
+    }
 
     // The entries as {name, number}, for the list computations.
     function entries() {
         var out = [];
         for (var i = 0; i < profiles.count; ++i)
-            out.push({ name: profiles.get(i).textValue, number: profiles.get(i).profileNo });
+            out.push({
+                    "name": profiles.get(i).textValue,
+                    "number": profiles.get(i).profileNo
+                });
         return out;
     }
 
@@ -65,7 +68,10 @@ ModalFrame {
         contextMenu.visible = false;
         profiles.clear();
         for (var i = 0; i < parsed.entries.length; ++i)
-            profiles.append({ textValue: parsed.entries[i].name, profileNo: parsed.entries[i].number });
+            profiles.append({
+                    "textValue": parsed.entries[i].name,
+                    "profileNo": parsed.entries[i].number
+                });
         profiles.setProperty(0, "textValue", profileLang[5]);
         selectedEntry = Math.max(0, positionOf(profileNo));
         writeList();
@@ -103,7 +109,10 @@ ModalFrame {
         var number = Names.newNumber(list);
         if (number < 0)
             return;
-        profiles.append({ textValue: Names.newName(list), profileNo: number });
+        profiles.append({
+                "textValue": Names.newName(list),
+                "profileNo": number
+            });
         selectedEntry = profiles.count - 1;
         writeList();
         ui_View.resetProfile(number);
@@ -126,7 +135,10 @@ ModalFrame {
         var name = Names.newName(list);
         if (!ui_View.loadProfile(number))
             return;
-        profiles.append({ textValue: name, profileNo: number });
+        profiles.append({
+                "textValue": name,
+                "profileNo": number
+            });
         selectedEntry = profiles.count - 1;
         writeList();
         profileImported(number);
@@ -230,8 +242,7 @@ ModalFrame {
 
                 width: 384
                 height: 27
-                color: (entryArea.containsMouse || index === profileScreen.selectedEntry)
-                       ? profileScreen.colorOrange : "transparent"
+                color: (entryArea.containsMouse || index === profileScreen.selectedEntry) ? profileScreen.colorOrange : "transparent"
 
                 Text {
                     x: 12
@@ -251,11 +262,11 @@ ModalFrame {
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: (mouse) => {
+                    onClicked: mouse => {
                         var at = mapToItem(page, mouse.x, mouse.y);
                         profileScreen.entryClicked(entry.index, mouse.button === Qt.RightButton, at.x, at.y);
                     }
-                    onDoubleClicked: (mouse) => {
+                    onDoubleClicked: mouse => {
                         if (mouse.button === Qt.LeftButton)
                             profileScreen.startEdit(entry.index);
                     }
@@ -278,7 +289,7 @@ ModalFrame {
                     textColor: profileScreen.fontColor
                     font.family: profileScreen.fontFamily
                     font.pixelSize: profileScreen.fontNormalSize
-                    onEdited: (text) => profileScreen.editText = text
+                    onEdited: text => profileScreen.editText = text
                     onAccepted: profileScreen.endEdit()
                     onCancelled: {
                         profileScreen.editText = entry.textValue;

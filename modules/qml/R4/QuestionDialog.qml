@@ -48,11 +48,11 @@ Rectangle {
         property real pressX: 0
         property real pressY: 0
         anchors.fill: parent
-        onPressed: (mouse) => {
+        onPressed: mouse => {
             pressX = mouse.x;
             pressY = mouse.y;
         }
-        onPositionChanged: (mouse) => {
+        onPositionChanged: mouse => {
             if (!pressed || !dialog.parent)
                 return;
             dialog.x = Values.clamp(dialog.x + mouse.x - pressX, 0, dialog.parent.width - dialog.width);

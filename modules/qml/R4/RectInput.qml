@@ -19,8 +19,8 @@ Item {
     property alias textValue: input.text
     property alias txtInput: input
 
-    signal inputSignal()
-    signal endInputSignal()
+    signal inputSignal
+    signal endInputSignal
 
     function closeFocus() {
         if (input.activeFocus) {

@@ -18,7 +18,7 @@ Rectangle {
     property string colorGray1: Theme.colorGray1
 
     // A click on the closed list asks the main screen to close the others.
-    signal opening()
+    signal opening
 
     width: 232
     height: 42
@@ -56,14 +56,22 @@ Rectangle {
         dropBtn: panel.dropBtn
         dropBtnU: panel.dropBtnU
         mdItems: ListModel {
-            ListElement { textValue: "125Hz" }
-            ListElement { textValue: "250Hz" }
-            ListElement { textValue: "500Hz" }
-            ListElement { textValue: "1000Hz" }
+            ListElement {
+                textValue: "125Hz"
+            }
+            ListElement {
+                textValue: "250Hz"
+            }
+            ListElement {
+                textValue: "500Hz"
+            }
+            ListElement {
+                textValue: "1000Hz"
+            }
         }
         count: mdItems.count
         onBtnClick: panel.opening()
-        onValueChange: (index) => {
+        onValueChange: index => {
             ui_View.setData("mouse/reportRate", index);
             ui_View.mouseSetReportRate(Scale.reportInterval(index));
         }

@@ -25,7 +25,7 @@ Rectangle {
 
     signal valueChange(real tmpValue)
     signal valueChangeDelay(real tmpValue)
-    signal btnClick()
+    signal btnClick
     signal dragSignal(bool isDrag)
 
     function setRatioValue(ration) {
@@ -62,7 +62,7 @@ Rectangle {
         id: trackArea
         anchors.fill: parent
         anchors.margins: -3
-        onClicked: (mouse) => {
+        onClicked: mouse => {
             control.btnClick();
             var pointerX = mapToItem(control, mouse.x, mouse.y).x;
             var target = Geometry.clickTarget(pointerX, control.width);
@@ -94,14 +94,14 @@ Rectangle {
             property real pressPointerX: 0
             property real pressHandleX: 0
 
-            onPressed: (mouse) => {
+            onPressed: mouse => {
                 glide.stop();
                 pressPointerX = mapToItem(control, mouse.x, mouse.y).x;
                 pressHandleX = handle.x;
                 control.btnClick();
                 control.dragSignal(true);
             }
-            onPositionChanged: (mouse) => {
+            onPositionChanged: mouse => {
                 var pointerX = mapToItem(control, mouse.x, mouse.y).x;
                 handle.x = Geometry.clampX(pressHandleX + pointerX - pressPointerX, control.width);
                 if (!control.isScale)

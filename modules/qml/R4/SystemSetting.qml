@@ -10,12 +10,7 @@ import "systemsteps.js" as Steps
 ModalFrame {
     id: settings
 
-    property var systemSettingLang: ["System Setting", "Mouse Speed", "Double Click Speed", "Slow", "Fast",
-        "Scroll Speed", "Number of Rows", "Scroll one Screen",
-        "This desktop has no setting for the pointer speed",
-        "This desktop has no setting for the double-click time",
-        "This desktop has no setting for the wheel lines",
-        "The desktop did not take this setting", "", "", ""]
+    property var systemSettingLang: ["System Setting", "Mouse Speed", "Double Click Speed", "Slow", "Fast", "Scroll Speed", "Number of Rows", "Scroll one Screen", "This desktop has no setting for the pointer speed", "This desktop has no setting for the double-click time", "This desktop has no setting for the wheel lines", "The desktop did not take this setting", "", "", ""]
     readonly property alias mouseSpeed: mouseSpeedGroup
     readonly property alias doubleSpeed: doubleSpeedGroup
     readonly property alias rowsInput: rowsBox
@@ -31,8 +26,8 @@ ModalFrame {
     property int fontNormalSize: Theme.fontNormalSize
     property int fontMinSize: Theme.fontMinSize
 
-    signal closed()
-    signal focusRequest()
+    signal closed
+    signal focusRequest
 
     width: 416
     height: 312
@@ -145,8 +140,7 @@ ModalFrame {
         }
         Note {
             id: groupNote
-            text: !group.available ? settings.systemSettingLang[group.missingLine]
-                                   : (group.failed ? settings.systemSettingLang[11] : "")
+            text: !group.available ? settings.systemSettingLang[group.missingLine] : (group.failed ? settings.systemSettingLang[11] : "")
         }
         // The words get the 24 px beside each end of the track; a longer
         // word is set smaller rather than run into the frame.
@@ -177,7 +171,7 @@ ModalFrame {
             colorOrange: settings.colorOrange
             onBtnClick: settings.systemSettingFocus()
             // Applied when the handle comes to rest, not while it moves.
-            onValueChangeDelay: (tmpValue) => {
+            onValueChangeDelay: tmpValue => {
                 group.xPosition = Values.clamp(Math.round(tmpValue), Steps.MIN_POSITION, Steps.MAX_POSITION);
                 settings.saveData(true, group.step);
             }
@@ -228,7 +222,8 @@ ModalFrame {
             title: settings.systemSettingLang[1]
             step: 1
         }
-        Separator {}
+        Separator {
+        }
         SpeedGroup {
             id: doubleSpeedGroup
             objectName: "doubleSpeed"
@@ -236,7 +231,8 @@ ModalFrame {
             step: 2
             missingLine: 9
         }
-        Separator {}
+        Separator {
+        }
 
         Item {
             width: settings.width
@@ -254,8 +250,7 @@ ModalFrame {
             }
             Note {
                 objectName: "wheelNote"
-                text: !settings.wheelAvailable ? settings.systemSettingLang[10]
-                                               : (settings.wheelFailed ? settings.systemSettingLang[11] : "")
+                text: !settings.wheelAvailable ? settings.systemSettingLang[10] : (settings.wheelFailed ? settings.systemSettingLang[11] : "")
             }
 
             // The choices, disabled together where the desktop has no

@@ -36,8 +36,20 @@ Item {
         running: control.isBusy
         loops: Animation.Infinite
 
-        NumberAnimation { target: label; property: "opacity"; from: 1.0; to: 0.2; duration: 400 }
-        NumberAnimation { target: label; property: "opacity"; from: 0.2; to: 1.0; duration: 400 }
+        NumberAnimation {
+            target: label
+            property: "opacity"
+            from: 1.0
+            to: 0.2
+            duration: 400
+        }
+        NumberAnimation {
+            target: label
+            property: "opacity"
+            from: 0.2
+            to: 1.0
+            duration: 400
+        }
 
         // The next time it shows, the text starts fully visible.
         onRunningChanged: {

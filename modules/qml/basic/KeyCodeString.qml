@@ -23,9 +23,7 @@ QtObject {
     function setKeyNames(names) {
         var merged = KeyTable.mergeNames(keyNames, names);
         if (!merged.complete)
-            console.warn("KeyCodeString: the key-name table has",
-                         (names && names.length !== undefined) ? names.length : 0,
-                         "entries instead of", KeyTable.SIZE);
+            console.warn("KeyCodeString: the key-name table has", (names && names.length !== undefined) ? names.length : 0, "entries instead of", KeyTable.SIZE);
         keyNames = merged.names;
     }
 }

@@ -40,7 +40,7 @@ Item {
         id: button
         property url normal
         property url hover
-        signal clicked()
+        signal clicked
 
         width: 16
         height: 16
@@ -80,7 +80,7 @@ Item {
         colorOrange: control.colorOrange
         dropBtn: control.dropBtn
         dropBtnU: control.dropBtnU
-        onValueChange: (index) => control.profileChosen(index)
+        onValueChange: index => control.profileChosen(index)
     }
 
     Row {

@@ -9,7 +9,9 @@ Item {
 
     Component {
         id: busyComponent
-        BusyIndicator { anchors.fill: parent }
+        BusyIndicator {
+            anchors.fill: parent
+        }
     }
 
     TestCase {
@@ -35,15 +37,16 @@ Item {
             var turns = 0;
             var lowest = 1;
             label.opacityChanged.connect(function () {
-                lowest = Math.min(lowest, label.opacity);
-                if (turns % 2 === 0 ? label.opacity < 0.5 : label.opacity > 0.8)
-                    ++turns;
-            });
+                    lowest = Math.min(lowest, label.opacity);
+                    if (turns % 2 === 0 ? label.opacity < 0.5 : label.opacity > 0.8)
+                        ++turns;
+                });
             busy.setBusy(true);
             verify(busy.visible);
-            tryVerify(function () { return turns >= 3; }, 4000);
+            tryVerify(function () {
+                    return turns >= 3;
+                }, 4000);
             verify(lowest >= 0.2 - 1e-9);
-
             busy.setBusy(false);
             verify(!busy.visible);
             verify(!pulse.running);

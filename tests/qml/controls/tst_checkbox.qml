@@ -9,12 +9,18 @@ Item {
 
     Component {
         id: checkComponent
-        CheckBox { x: 40; y: 40; textValue: "Delay"; index: 3 }
+        CheckBox {
+            x: 40
+            y: 40
+            textValue: "Delay"
+            index: 3
+        }
     }
 
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 
     TestCase {
@@ -32,14 +38,21 @@ Item {
         }
 
         function test_layout_data() {
-            return [
-                { tag: "default gap", gap: undefined, expectedGap: 8 },
-                { tag: "wider gap", gap: 20, expectedGap: 20 },
-            ];
+            return [{
+                    "tag": "default gap",
+                    "gap": undefined,
+                    "expectedGap": 8
+                }, {
+                    "tag": "wider gap",
+                    "gap": 20,
+                    "expectedGap": 20
+                },];
         }
 
         function test_layout(data) {
-            var check = makeCheck(data.gap === undefined ? {} : { gapValue: data.gap });
+            var check = makeCheck(data.gap === undefined ? {} : {
+                    "gapValue": data.gap
+                });
             var box = findChild(check, "box");
             var label = check.children[0];
             compare(label.text, "Delay");
@@ -54,16 +67,23 @@ Item {
         // The screen hears of the click while the box still shows the state
         // the user clicked on; the state changes right after.
         function test_emitsThenToggles_data() {
-            return [
-                { tag: "clear to set", start: false },
-                { tag: "set to clear", start: true },
-            ];
+            return [{
+                    "tag": "clear to set",
+                    "start": false
+                }, {
+                    "tag": "set to clear",
+                    "start": true
+                },];
         }
 
         function test_emitsThenToggles(data) {
-            var check = makeCheck({ isSelect: data.start });
+            var check = makeCheck({
+                    "isSelect": data.start
+                });
             var seen = [];
-            check.btnClick.connect(function (index) { seen.push([index, check.isSelect]); });
+            check.btnClick.connect(function (index) {
+                    seen.push([index, check.isSelect]);
+                });
             var mark = findChild(check, "checkImage");
             compare(mark.visible, data.start);
             mouseClick(findChild(check, "box"), 6, 6);
@@ -74,19 +94,47 @@ Item {
         }
 
         function test_clickMargin_data() {
-            return [
-                { tag: "left margin", dx: -5, dy: 6, hit: true },
-                { tag: "past the left margin", dx: -7, dy: 6, hit: false },
-                { tag: "right margin", dx: 5, dy: 6, hit: true, fromRight: true },
-                { tag: "past the right margin", dx: 7, dy: 6, hit: false, fromRight: true },
-                { tag: "top margin", dx: 10, dy: -5, hit: true },
-                { tag: "past the top margin", dx: 10, dy: -7, hit: false },
-            ];
+            return [{
+                    "tag": "left margin",
+                    "dx": -5,
+                    "dy": 6,
+                    "hit": true
+                }, {
+                    "tag": "past the left margin",
+                    "dx": -7,
+                    "dy": 6,
+                    "hit": false
+                }, {
+                    "tag": "right margin",
+                    "dx": 5,
+                    "dy": 6,
+                    "hit": true,
+                    "fromRight": true
+                }, {
+                    "tag": "past the right margin",
+                    "dx": 7,
+                    "dy": 6,
+                    "hit": false,
+                    "fromRight": true
+                }, {
+                    "tag": "top margin",
+                    "dx": 10,
+                    "dy": -5,
+                    "hit": true
+                }, {
+                    "tag": "past the top margin",
+                    "dx": 10,
+                    "dy": -7,
+                    "hit": false
+                },];
         }
 
         function test_clickMargin(data) {
             var check = makeCheck();
-            var spy = createTemporaryObject(spyComponent, root, { target: check, signalName: "btnClick" });
+            var spy = createTemporaryObject(spyComponent, root, {
+                    "target": check,
+                    "signalName": "btnClick"
+                });
             var x = data.fromRight ? check.width + data.dx : data.dx;
             var y = data.dy < 0 ? data.dy : check.height / 2;
             mouseClick(check, x, y);

@@ -15,22 +15,41 @@ Item {
             width: 100
             // Nine cells, three rows; the last two cells are padding.
             mdItems: ListModel {
-                ListElement { textValue: "A" }
-                ListElement { textValue: "B" }
-                ListElement { textValue: "C" }
-                ListElement { textValue: "D" }
-                ListElement { textValue: "E" }
-                ListElement { textValue: "F" }
-                ListElement { textValue: "G" }
-                ListElement { textValue: "" }
-                ListElement { textValue: "" }
+                ListElement {
+                    textValue: "A"
+                }
+                ListElement {
+                    textValue: "B"
+                }
+                ListElement {
+                    textValue: "C"
+                }
+                ListElement {
+                    textValue: "D"
+                }
+                ListElement {
+                    textValue: "E"
+                }
+                ListElement {
+                    textValue: "F"
+                }
+                ListElement {
+                    textValue: "G"
+                }
+                ListElement {
+                    textValue: ""
+                }
+                ListElement {
+                    textValue: ""
+                }
             }
         }
     }
 
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 
     TestCase {
@@ -48,7 +67,10 @@ Item {
         }
 
         function spyOn(target, signalName) {
-            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName });
+            return createTemporaryObject(spyComponent, root, {
+                    "target": target,
+                    "signalName": signalName
+                });
         }
 
         function open(grid) {
@@ -78,12 +100,27 @@ Item {
         }
 
         function test_cellClick_data() {
-            return [
-                { tag: "cell with text", cell: 4, select: 4, text: "E" },
-                { tag: "last cell with text", cell: 6, select: 6, text: "G" },
-                { tag: "empty cell", cell: 7, select: 0, text: "A" },
-                { tag: "last empty cell", cell: 8, select: 0, text: "A" },
-            ];
+            return [{
+                    "tag": "cell with text",
+                    "cell": 4,
+                    "select": 4,
+                    "text": "E"
+                }, {
+                    "tag": "last cell with text",
+                    "cell": 6,
+                    "select": 6,
+                    "text": "G"
+                }, {
+                    "tag": "empty cell",
+                    "cell": 7,
+                    "select": 0,
+                    "text": "A"
+                }, {
+                    "tag": "last empty cell",
+                    "cell": 8,
+                    "select": 0,
+                    "text": "A"
+                },];
         }
 
         function test_cellClick(data) {
@@ -93,7 +130,9 @@ Item {
             open(grid);
             compare(btnClick.count, 0);
             var selectedAtSignal = [];
-            grid.btnClick.connect(function () { selectedAtSignal.push(grid.currentSelect); });
+            grid.btnClick.connect(function () {
+                    selectedAtSignal.push(grid.currentSelect);
+                });
             clickCell(grid, data.cell);
             compare(btnClick.count, 1);
             compare(selectedAtSignal, [data.select]);
@@ -105,10 +144,13 @@ Item {
         }
 
         function test_closeMenu_data() {
-            return [
-                { tag: "open grid", waitOpen: true },
-                { tag: "opening grid", waitOpen: false },
-            ];
+            return [{
+                    "tag": "open grid",
+                    "waitOpen": true
+                }, {
+                    "tag": "opening grid",
+                    "waitOpen": false
+                },];
         }
 
         function test_closeMenu(data) {
@@ -117,7 +159,9 @@ Item {
             if (data.waitOpen)
                 tryCompare(grid, "isDrop", true);
             else
-                tryVerify(function () { return grid.contentOffset < 72; });
+                tryVerify(function () {
+                        return grid.contentOffset < 72;
+                    });
             grid.closeMenu();
             tryCompare(grid, "contentOffset", 72);
             wait(150);

@@ -14,7 +14,8 @@ Item {
             x: 20
             y: 10
             width: 120
-            mdItems: ListModel {}
+            mdItems: ListModel {
+            }
         }
     }
 
@@ -35,7 +36,8 @@ Item {
 
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 
     TestCase {
@@ -50,12 +52,17 @@ Item {
             var list = createTemporaryObject(listComponent, root, properties || {});
             verify(list);
             for (var i = 0; i < entries; ++i)
-                list.mdItems.append({ textValue: "Entry " + i });
+                list.mdItems.append({
+                        "textValue": "Entry " + i
+                    });
             return list;
         }
 
         function spyOn(target, signalName) {
-            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName });
+            return createTemporaryObject(spyComponent, root, {
+                    "target": target,
+                    "signalName": signalName
+                });
         }
 
         function open(list) {
@@ -68,36 +75,155 @@ Item {
         }
 
         function test_library_data() {
-            return [
-                { tag: "slide of an empty list", fn: "slideDuration", args: [0], expected: 180 },
-                { tag: "slide of 3 entries", fn: "slideDuration", args: [3], expected: 150 },
-                { tag: "slide of 17 entries", fn: "slideDuration", args: [17], expected: 10 },
-                { tag: "slide of 18 entries", fn: "slideDuration", args: [18], expected: 0 },
-                { tag: "slide never negative", fn: "slideDuration", args: [30], expected: 0 },
-                { tag: "height of 3", fn: "listHeight", args: [3], expected: 72 },
-                { tag: "height of 10", fn: "listHeight", args: [10], expected: 240 },
-                { tag: "height of 11", fn: "listHeight", args: [11], expected: 240 },
-                { tag: "scroll bar for 10", fn: "hasScrollBar", args: [10], expected: false },
-                { tag: "scroll bar for 11", fn: "hasScrollBar", args: [11], expected: true },
-                { tag: "grid of 9", fn: "gridHeight", args: [9], expected: 72 },
-                { tag: "grid of 10 adds a row", fn: "gridHeight", args: [10], expected: 96 },
-                { tag: "thumb of 20 entries", fn: "thumbHeight", args: [240, 20], expected: 120 },
-                { tag: "thumb never below 20", fn: "thumbHeight", args: [240, 500], expected: 20 },
-                { tag: "thumb at the top", fn: "thumbY", args: [0, 20, 240], expected: 0 },
-                { tag: "thumb at the bottom", fn: "thumbY", args: [240, 20, 240], expected: 120 },
-                { tag: "thumb halfway", fn: "thumbY", args: [120, 20, 240], expected: 60 },
-                { tag: "content for a thumb halfway", fn: "contentPosForThumb", args: [60, 20, 240], expected: 120 },
-                { tag: "content for a thumb past the end", fn: "contentPosForThumb", args: [500, 20, 240], expected: 240 },
-                { tag: "content for a thumb above the top", fn: "contentPosForThumb", args: [-5, 20, 240], expected: 0 },
-                { tag: "text of an entry", fn: "entryText", args: [[{ textValue: "a" }, { textValue: 7 }], 1], expected: "7" },
-                { tag: "text past the end", fn: "entryText", args: [[{ textValue: "a" }], 1], expected: "" },
-                { tag: "text of a negative index", fn: "entryText", args: [[{ textValue: "a" }], -1], expected: "" },
-                { tag: "text without a model", fn: "entryText", args: [null, 0], expected: "" },
-                { tag: "room below: down", fn: "opensUpward", args: [10, 24, 240, 400], expected: false },
-                { tag: "exactly room below: down", fn: "opensUpward", args: [136, 24, 240, 400], expected: false },
-                { tag: "no room below, room above: up", fn: "opensUpward", args: [300, 24, 240, 400], expected: true },
-                { tag: "room nowhere: down", fn: "opensUpward", args: [200, 24, 240, 400], expected: false },
-            ];
+            return [{
+                    "tag": "slide of an empty list",
+                    "fn": "slideDuration",
+                    "args": [0],
+                    "expected": 180
+                }, {
+                    "tag": "slide of 3 entries",
+                    "fn": "slideDuration",
+                    "args": [3],
+                    "expected": 150
+                }, {
+                    "tag": "slide of 17 entries",
+                    "fn": "slideDuration",
+                    "args": [17],
+                    "expected": 10
+                }, {
+                    "tag": "slide of 18 entries",
+                    "fn": "slideDuration",
+                    "args": [18],
+                    "expected": 0
+                }, {
+                    "tag": "slide never negative",
+                    "fn": "slideDuration",
+                    "args": [30],
+                    "expected": 0
+                }, {
+                    "tag": "height of 3",
+                    "fn": "listHeight",
+                    "args": [3],
+                    "expected": 72
+                }, {
+                    "tag": "height of 10",
+                    "fn": "listHeight",
+                    "args": [10],
+                    "expected": 240
+                }, {
+                    "tag": "height of 11",
+                    "fn": "listHeight",
+                    "args": [11],
+                    "expected": 240
+                }, {
+                    "tag": "scroll bar for 10",
+                    "fn": "hasScrollBar",
+                    "args": [10],
+                    "expected": false
+                }, {
+                    "tag": "scroll bar for 11",
+                    "fn": "hasScrollBar",
+                    "args": [11],
+                    "expected": true
+                }, {
+                    "tag": "grid of 9",
+                    "fn": "gridHeight",
+                    "args": [9],
+                    "expected": 72
+                }, {
+                    "tag": "grid of 10 adds a row",
+                    "fn": "gridHeight",
+                    "args": [10],
+                    "expected": 96
+                }, {
+                    "tag": "thumb of 20 entries",
+                    "fn": "thumbHeight",
+                    "args": [240, 20],
+                    "expected": 120
+                }, {
+                    "tag": "thumb never below 20",
+                    "fn": "thumbHeight",
+                    "args": [240, 500],
+                    "expected": 20
+                }, {
+                    "tag": "thumb at the top",
+                    "fn": "thumbY",
+                    "args": [0, 20, 240],
+                    "expected": 0
+                }, {
+                    "tag": "thumb at the bottom",
+                    "fn": "thumbY",
+                    "args": [240, 20, 240],
+                    "expected": 120
+                }, {
+                    "tag": "thumb halfway",
+                    "fn": "thumbY",
+                    "args": [120, 20, 240],
+                    "expected": 60
+                }, {
+                    "tag": "content for a thumb halfway",
+                    "fn": "contentPosForThumb",
+                    "args": [60, 20, 240],
+                    "expected": 120
+                }, {
+                    "tag": "content for a thumb past the end",
+                    "fn": "contentPosForThumb",
+                    "args": [500, 20, 240],
+                    "expected": 240
+                }, {
+                    "tag": "content for a thumb above the top",
+                    "fn": "contentPosForThumb",
+                    "args": [-5, 20, 240],
+                    "expected": 0
+                }, {
+                    "tag": "text of an entry",
+                    "fn": "entryText",
+                    "args": [[{
+                                "textValue": "a"
+                            }, {
+                                "textValue": 7
+                            }], 1],
+                    "expected": "7"
+                }, {
+                    "tag": "text past the end",
+                    "fn": "entryText",
+                    "args": [[{
+                                "textValue": "a"
+                            }], 1],
+                    "expected": ""
+                }, {
+                    "tag": "text of a negative index",
+                    "fn": "entryText",
+                    "args": [[{
+                                "textValue": "a"
+                            }], -1],
+                    "expected": ""
+                }, {
+                    "tag": "text without a model",
+                    "fn": "entryText",
+                    "args": [null, 0],
+                    "expected": ""
+                }, {
+                    "tag": "room below: down",
+                    "fn": "opensUpward",
+                    "args": [10, 24, 240, 400],
+                    "expected": false
+                }, {
+                    "tag": "exactly room below: down",
+                    "fn": "opensUpward",
+                    "args": [136, 24, 240, 400],
+                    "expected": false
+                }, {
+                    "tag": "no room below, room above: up",
+                    "fn": "opensUpward",
+                    "args": [300, 24, 240, 400],
+                    "expected": true
+                }, {
+                    "tag": "room nowhere: down",
+                    "fn": "opensUpward",
+                    "args": [200, 24, 240, 400],
+                    "expected": false
+                },];
         }
 
         function test_library(data) {
@@ -105,12 +231,27 @@ Item {
         }
 
         function test_boxText_data() {
-            return [
-                { tag: "initial selection is entry 2", entries: 4, select: undefined, text: "Entry 2" },
-                { tag: "selection outside the model", entries: 2, select: undefined, text: "" },
-                { tag: "chosen selection", entries: 4, select: 0, text: "Entry 0" },
-                { tag: "negative selection", entries: 4, select: -1, text: "" },
-            ];
+            return [{
+                    "tag": "initial selection is entry 2",
+                    "entries": 4,
+                    "select": undefined,
+                    "text": "Entry 2"
+                }, {
+                    "tag": "selection outside the model",
+                    "entries": 2,
+                    "select": undefined,
+                    "text": ""
+                }, {
+                    "tag": "chosen selection",
+                    "entries": 4,
+                    "select": 0,
+                    "text": "Entry 0"
+                }, {
+                    "tag": "negative selection",
+                    "entries": 4,
+                    "select": -1,
+                    "text": ""
+                },];
         }
 
         function test_boxText(data) {
@@ -122,14 +263,22 @@ Item {
 
         // The box follows the model: a renamed or shifted entry shows at once.
         function test_boxTextFollowsModel() {
-            var list = makeList(0, { currentSelect: 1 });
+            var list = makeList(0, {
+                    "currentSelect": 1
+                });
             compare(list.textValue, "");
-            list.mdItems.append({ textValue: "x" });
-            list.mdItems.append({ textValue: "y" });
+            list.mdItems.append({
+                    "textValue": "x"
+                });
+            list.mdItems.append({
+                    "textValue": "y"
+                });
             compare(list.textValue, "y");
             list.mdItems.setProperty(1, "textValue", "z");
             compare(list.textValue, "z");
-            list.mdItems.insert(0, { textValue: "w" });
+            list.mdItems.insert(0, {
+                    "textValue": "w"
+                });
             compare(list.textValue, "x");
         }
 
@@ -151,7 +300,9 @@ Item {
         // Near the bottom of the window the list opens above its box, and
         // its rows are chosen there.
         function test_opensUpwardWithoutRoomBelow() {
-            var list = makeList(4, { y: 350 });
+            var list = makeList(4, {
+                    "y": 350
+                });
             var dropArea = findChild(list, "dropArea");
             open(list);
             verify(dropArea.upward);
@@ -167,12 +318,27 @@ Item {
         }
 
         function test_openHeight_data() {
-            return [
-                { tag: "3 entries", entries: 3, height: 72, scrollBar: false },
-                { tag: "10 entries", entries: 10, height: 240, scrollBar: false },
-                { tag: "11 entries", entries: 11, height: 240, scrollBar: true },
-                { tag: "30 entries", entries: 30, height: 240, scrollBar: true },
-            ];
+            return [{
+                    "tag": "3 entries",
+                    "entries": 3,
+                    "height": 72,
+                    "scrollBar": false
+                }, {
+                    "tag": "10 entries",
+                    "entries": 10,
+                    "height": 240,
+                    "scrollBar": false
+                }, {
+                    "tag": "11 entries",
+                    "entries": 11,
+                    "height": 240,
+                    "scrollBar": true
+                }, {
+                    "tag": "30 entries",
+                    "entries": 30,
+                    "height": 240,
+                    "scrollBar": true
+                },];
         }
 
         function test_openHeight(data) {
@@ -207,16 +373,25 @@ Item {
             compare(btnClick.count, 1);
             var seen = [];
             list.valueChange.connect(function (index) {
-                seen.push({ index: index, offset: list.contentOffset, isDrop: list.isDrop,
-                            shown: findChild(list, "dropArea").visible });
-            });
+                    seen.push({
+                            "index": index,
+                            "offset": list.contentOffset,
+                            "isDrop": list.isDrop,
+                            "shown": findChild(list, "dropArea").visible
+                        });
+                });
             clickEntry(list, 1);
             compare(list.currentSelect, 1);
             compare(list.textValue, "Entry 1");
             compare(seen.length, 0);
             verify(list.contentOffset < list.listHeight);
             tryCompare(seen, "length", 1);
-            compare(seen[0], { index: 1, offset: 96, isDrop: false, shown: false });
+            compare(seen[0], {
+                    "index": 1,
+                    "offset": 96,
+                    "isDrop": false,
+                    "shown": false
+                });
             compare(btnClick.count, 1);
         }
 
@@ -232,10 +407,15 @@ Item {
         }
 
         function test_clickDuringSlideIgnored_data() {
-            return [
-                { tag: "while opening", openFirst: false, isDrop: true },
-                { tag: "while closing", openFirst: true, isDrop: false },
-            ];
+            return [{
+                    "tag": "while opening",
+                    "openFirst": false,
+                    "isDrop": true
+                }, {
+                    "tag": "while closing",
+                    "openFirst": true,
+                    "isDrop": false
+                },];
         }
 
         function test_clickDuringSlideIgnored(data) {
@@ -254,10 +434,15 @@ Item {
         }
 
         function test_slideAnimation_data() {
-            return [
-                { tag: "3 entries", entries: 3, duration: 150 },
-                { tag: "12 entries", entries: 12, duration: 60 },
-            ];
+            return [{
+                    "tag": "3 entries",
+                    "entries": 3,
+                    "duration": 150
+                }, {
+                    "tag": "12 entries",
+                    "entries": 12,
+                    "duration": 60
+                },];
         }
 
         function test_slideAnimation(data) {
@@ -295,10 +480,15 @@ Item {
         }
 
         function test_closeMenu_data() {
-            return [
-                { tag: "open list closes", waitOpen: true, isDrop: false },
-                { tag: "opening list keeps opening", waitOpen: false, isDrop: true },
-            ];
+            return [{
+                    "tag": "open list closes",
+                    "waitOpen": true,
+                    "isDrop": false
+                }, {
+                    "tag": "opening list keeps opening",
+                    "waitOpen": false,
+                    "isDrop": true
+                },];
         }
 
         function test_closeMenu(data) {
@@ -314,7 +504,9 @@ Item {
         }
 
         function test_highlight() {
-            var list = makeList(4, { currentSelect: 1 });
+            var list = makeList(4, {
+                    "currentSelect": 1
+                });
             open(list);
             var view = findChild(list, "listView");
             mouseMove(list, 40, 24 + 3 * 24 + 12);

@@ -10,12 +10,18 @@ Item {
     Component {
         id: sliderComponent
         // The inner slider is 104 wide: travel 86, x from 3 to 89.
-        DropDownSlider { x: 20; y: 10; width: 120; textValue: "Rate" }
+        DropDownSlider {
+            x: 20
+            y: 10
+            width: 120
+            textValue: "Rate"
+        }
     }
 
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 
     TestCase {
@@ -33,7 +39,10 @@ Item {
         }
 
         function spyOn(target, signalName) {
-            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName });
+            return createTemporaryObject(spyComponent, root, {
+                    "target": target,
+                    "signalName": signalName
+                });
         }
 
         function open(control) {
@@ -96,10 +105,15 @@ Item {
         }
 
         function test_closeMenu_data() {
-            return [
-                { tag: "open closes", waitOpen: true, isDrop: false },
-                { tag: "opening keeps opening", waitOpen: false, isDrop: true },
-            ];
+            return [{
+                    "tag": "open closes",
+                    "waitOpen": true,
+                    "isDrop": false
+                }, {
+                    "tag": "opening keeps opening",
+                    "waitOpen": false,
+                    "isDrop": true
+                },];
         }
 
         function test_closeMenu(data) {

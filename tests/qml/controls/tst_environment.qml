@@ -9,7 +9,8 @@ Item {
 
     Component {
         id: environmentComponent
-        Environment {}
+        Environment {
+        }
     }
 
     TestCase {

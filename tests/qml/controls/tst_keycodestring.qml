@@ -8,7 +8,8 @@ Item {
 
     Component {
         id: tableComponent
-        KeyCodeString {}
+        KeyCodeString {
+        }
     }
 
     TestCase {
@@ -37,48 +38,167 @@ Item {
 
         // Both directions, at the edges of every run of the table.
         function test_bothWays_data() {
-            return [
-                { tag: "A", code: 0x04, name: "A" },
-                { tag: "Z", code: 0x1D, name: "Z" },
-                { tag: "1", code: 0x1E, name: "1" },
-                { tag: "9", code: 0x26, name: "9" },
-                { tag: "0", code: 0x27, name: "0" },
-                { tag: "Enter", code: 0x28, name: "Enter" },
-                { tag: "Space", code: 0x2C, name: "Space" },
-                { tag: "]", code: 0x30, name: "]" },
-                { tag: "semicolon", code: 0x33, name: ";" },
-                { tag: "quote", code: 0x34, name: "'" },
-                { tag: "grave", code: 0x35, name: "`" },
-                { tag: "Caps", code: 0x39, name: "Caps" },
-                { tag: "F1", code: 0x3A, name: "F1" },
-                { tag: "F12", code: 0x45, name: "F12" },
-                { tag: "Prt", code: 0x46, name: "Prt" },
-                { tag: "PgD", code: 0x4E, name: "PgD" },
-                { tag: "right", code: 0x4F, name: "\u25BA" },
-                { tag: "left", code: 0x50, name: "\u25C4" },
-                { tag: "down", code: 0x51, name: "\u25BC" },
-                { tag: "up", code: 0x52, name: "\u25B2" },
-                { tag: "Num", code: 0x53, name: "Num" },
-                { tag: "KPEnter", code: 0x58, name: "KPEnter" },
-                { tag: "KP1", code: 0x59, name: "KP1" },
-                { tag: "KP9", code: 0x61, name: "KP9" },
-                { tag: "KP0", code: 0x62, name: "KP0" },
-                { tag: "KP.", code: 0x63, name: "KP." },
-                { tag: "Eur2", code: 0x64, name: "Eur2" },
-                { tag: "KP=", code: 0x67, name: "KP=" },
-                { tag: "F13", code: 0x68, name: "F13" },
-                { tag: "F24", code: 0x73, name: "F24" },
-                { tag: "Keypad", code: 0x85, name: "Keypad" },
-                { tag: "Intl1", code: 0x87, name: "Intl1" },
-                { tag: "Intl5", code: 0x8B, name: "Intl5" },
-                { tag: "Lang1", code: 0x90, name: "Lang1" },
-                { tag: "Lang2", code: 0x91, name: "Lang2" },
-                { tag: "LCtrl", code: 0xE0, name: "LCtrl" },
-                { tag: "LWin", code: 0xE3, name: "LWin" },
-                { tag: "RWin", code: 0xE7, name: "RWin" },
-                { tag: "MS-L", code: 0xF0, name: "MS-L" },
-                { tag: "MS-B5", code: 0xF4, name: "MS-B5" },
-            ];
+            return [{
+                    "tag": "A",
+                    "code": 0x04,
+                    "name": "A"
+                }, {
+                    "tag": "Z",
+                    "code": 0x1D,
+                    "name": "Z"
+                }, {
+                    "tag": "1",
+                    "code": 0x1E,
+                    "name": "1"
+                }, {
+                    "tag": "9",
+                    "code": 0x26,
+                    "name": "9"
+                }, {
+                    "tag": "0",
+                    "code": 0x27,
+                    "name": "0"
+                }, {
+                    "tag": "Enter",
+                    "code": 0x28,
+                    "name": "Enter"
+                }, {
+                    "tag": "Space",
+                    "code": 0x2C,
+                    "name": "Space"
+                }, {
+                    "tag": "]",
+                    "code": 0x30,
+                    "name": "]"
+                }, {
+                    "tag": "semicolon",
+                    "code": 0x33,
+                    "name": ";"
+                }, {
+                    "tag": "quote",
+                    "code": 0x34,
+                    "name": "'"
+                }, {
+                    "tag": "grave",
+                    "code": 0x35,
+                    "name": "`"
+                }, {
+                    "tag": "Caps",
+                    "code": 0x39,
+                    "name": "Caps"
+                }, {
+                    "tag": "F1",
+                    "code": 0x3A,
+                    "name": "F1"
+                }, {
+                    "tag": "F12",
+                    "code": 0x45,
+                    "name": "F12"
+                }, {
+                    "tag": "Prt",
+                    "code": 0x46,
+                    "name": "Prt"
+                }, {
+                    "tag": "PgD",
+                    "code": 0x4E,
+                    "name": "PgD"
+                }, {
+                    "tag": "right",
+                    "code": 0x4F,
+                    "name": "\u25BA"
+                }, {
+                    "tag": "left",
+                    "code": 0x50,
+                    "name": "\u25C4"
+                }, {
+                    "tag": "down",
+                    "code": 0x51,
+                    "name": "\u25BC"
+                }, {
+                    "tag": "up",
+                    "code": 0x52,
+                    "name": "\u25B2"
+                }, {
+                    "tag": "Num",
+                    "code": 0x53,
+                    "name": "Num"
+                }, {
+                    "tag": "KPEnter",
+                    "code": 0x58,
+                    "name": "KPEnter"
+                }, {
+                    "tag": "KP1",
+                    "code": 0x59,
+                    "name": "KP1"
+                }, {
+                    "tag": "KP9",
+                    "code": 0x61,
+                    "name": "KP9"
+                }, {
+                    "tag": "KP0",
+                    "code": 0x62,
+                    "name": "KP0"
+                }, {
+                    "tag": "KP.",
+                    "code": 0x63,
+                    "name": "KP."
+                }, {
+                    "tag": "Eur2",
+                    "code": 0x64,
+                    "name": "Eur2"
+                }, {
+                    "tag": "KP=",
+                    "code": 0x67,
+                    "name": "KP="
+                }, {
+                    "tag": "F13",
+                    "code": 0x68,
+                    "name": "F13"
+                }, {
+                    "tag": "F24",
+                    "code": 0x73,
+                    "name": "F24"
+                }, {
+                    "tag": "Keypad",
+                    "code": 0x85,
+                    "name": "Keypad"
+                }, {
+                    "tag": "Intl1",
+                    "code": 0x87,
+                    "name": "Intl1"
+                }, {
+                    "tag": "Intl5",
+                    "code": 0x8B,
+                    "name": "Intl5"
+                }, {
+                    "tag": "Lang1",
+                    "code": 0x90,
+                    "name": "Lang1"
+                }, {
+                    "tag": "Lang2",
+                    "code": 0x91,
+                    "name": "Lang2"
+                }, {
+                    "tag": "LCtrl",
+                    "code": 0xE0,
+                    "name": "LCtrl"
+                }, {
+                    "tag": "LWin",
+                    "code": 0xE3,
+                    "name": "LWin"
+                }, {
+                    "tag": "RWin",
+                    "code": 0xE7,
+                    "name": "RWin"
+                }, {
+                    "tag": "MS-L",
+                    "code": 0xF0,
+                    "name": "MS-L"
+                }, {
+                    "tag": "MS-B5",
+                    "code": 0xF4,
+                    "name": "MS-B5"
+                },];
         }
 
         function test_bothWays(data) {
@@ -95,16 +215,31 @@ Item {
         }
 
         function test_unknown_data() {
-            return [
-                { tag: "usage 0", code: 0 },
-                { tag: "below the table", code: 0x03 },
-                { tag: "gap after F24", code: 0x74 },
-                { tag: "gap at 0x86", code: 0x86 },
-                { tag: "gap at 0x8C", code: 0x8C },
-                { tag: "past the end", code: 0xF5 },
-                { tag: "negative", code: -1 },
-                { tag: "not a number", code: "x" },
-            ];
+            return [{
+                    "tag": "usage 0",
+                    "code": 0
+                }, {
+                    "tag": "below the table",
+                    "code": 0x03
+                }, {
+                    "tag": "gap after F24",
+                    "code": 0x74
+                }, {
+                    "tag": "gap at 0x86",
+                    "code": 0x86
+                }, {
+                    "tag": "gap at 0x8C",
+                    "code": 0x8C
+                }, {
+                    "tag": "past the end",
+                    "code": 0xF5
+                }, {
+                    "tag": "negative",
+                    "code": -1
+                }, {
+                    "tag": "not a number",
+                    "code": "x"
+                },];
         }
 
         function test_unknown(data) {
@@ -112,12 +247,19 @@ Item {
         }
 
         function test_unknownName_data() {
-            return [
-                { tag: "unknown", name: "Nope" },
-                { tag: "wrong case", name: "a" },
-                { tag: "empty", name: "" },
-                { tag: "name of another language", name: "\u56DE\u8F66" },
-            ];
+            return [{
+                    "tag": "unknown",
+                    "name": "Nope"
+                }, {
+                    "tag": "wrong case",
+                    "name": "a"
+                }, {
+                    "tag": "empty",
+                    "name": ""
+                }, {
+                    "tag": "name of another language",
+                    "name": "\u56DE\u8F66"
+                },];
         }
 
         function test_unknownName(data) {
@@ -125,12 +267,27 @@ Item {
         }
 
         function test_setKeyNames_data() {
-            return [
-                { tag: "full table", length: 133, warns: false, replaced: 133 },
-                { tag: "short table", length: 2, warns: true, replaced: 2 },
-                { tag: "long table", length: 140, warns: true, replaced: 133 },
-                { tag: "empty table", length: 0, warns: true, replaced: 0 },
-            ];
+            return [{
+                    "tag": "full table",
+                    "length": 133,
+                    "warns": false,
+                    "replaced": 133
+                }, {
+                    "tag": "short table",
+                    "length": 2,
+                    "warns": true,
+                    "replaced": 2
+                }, {
+                    "tag": "long table",
+                    "length": 140,
+                    "warns": true,
+                    "replaced": 133
+                }, {
+                    "tag": "empty table",
+                    "length": 0,
+                    "warns": true,
+                    "replaced": 0
+                },];
         }
 
         function test_setKeyNames(data) {
@@ -139,8 +296,7 @@ Item {
             for (var i = 0; i < data.length; ++i)
                 labels.push("K" + i);
             if (data.warns)
-                ignoreWarning(new RegExp("KeyCodeString: the key-name table has " + data.length
-                                         + " entries instead of 133"));
+                ignoreWarning(new RegExp("KeyCodeString: the key-name table has " + data.length + " entries instead of 133"));
             table.setKeyNames(labels);
             compare(table.keyNames.length, 133);
             var defaults = KeyTable.defaultNames();

@@ -10,20 +10,33 @@ Item {
 
     ListModel {
         id: profiles
-        ListElement { textValue: "Standard" }
-        ListElement { textValue: "Profile 1" }
-        ListElement { textValue: "Profile 2" }
-        ListElement { textValue: "Profile 3" }
+        ListElement {
+            textValue: "Standard"
+        }
+        ListElement {
+            textValue: "Profile 1"
+        }
+        ListElement {
+            textValue: "Profile 2"
+        }
+        ListElement {
+            textValue: "Profile 3"
+        }
     }
 
     Component {
         id: menuComponent
-        Menu_Up { x: 920; y: 16; profileModel: profiles }
+        Menu_Up {
+            x: 920
+            y: 16
+            profileModel: profiles
+        }
     }
 
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 
     TestCase {
@@ -41,15 +54,29 @@ Item {
         }
 
         function spyOn(target, signalName) {
-            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName });
+            return createTemporaryObject(spyComponent, root, {
+                    "target": target,
+                    "signalName": signalName
+                });
         }
 
         function test_buttons_data() {
-            return [
-                { tag: "help", name: "askButton", windowX: 920, btnIndex: 2 },
-                { tag: "minimise", name: "minButton", windowX: 952, btnIndex: 0 },
-                { tag: "close", name: "closeButton", windowX: 984, btnIndex: 1 },
-            ];
+            return [{
+                    "tag": "help",
+                    "name": "askButton",
+                    "windowX": 920,
+                    "btnIndex": 2
+                }, {
+                    "tag": "minimise",
+                    "name": "minButton",
+                    "windowX": 952,
+                    "btnIndex": 0
+                }, {
+                    "tag": "close",
+                    "name": "closeButton",
+                    "windowX": 984,
+                    "btnIndex": 1
+                },];
         }
 
         function test_buttons(data) {
@@ -88,7 +115,6 @@ Item {
             compare(list.count, 4);
             list.currentSelect = 1;
             compare(list.textValue, "Profile 1");
-
             var chosen = spyOn(menu, "profileChosen");
             mouseClick(list, 40, 12);
             tryCompare(list, "isDrop", true);

@@ -9,12 +9,18 @@ Item {
 
     Component {
         id: radioComponent
-        RadioButton { x: 40; y: 40; textValue: "Scroll"; index: 1 }
+        RadioButton {
+            x: 40
+            y: 40
+            textValue: "Scroll"
+            index: 1
+        }
     }
 
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 
     TestCase {
@@ -47,18 +53,25 @@ Item {
         // A click selects and reports, also when the button was selected
         // already.
         function test_click_data() {
-            return [
-                { tag: "not selected", start: false },
-                { tag: "selected already", start: true },
-            ];
+            return [{
+                    "tag": "not selected",
+                    "start": false
+                }, {
+                    "tag": "selected already",
+                    "start": true
+                },];
         }
 
         function test_click(data) {
-            var radio = makeRadio({ isSelect: data.start });
+            var radio = makeRadio({
+                    "isSelect": data.start
+                });
             var dot = findChild(radio, "dot");
             compare(dot.visible, data.start);
             var seen = [];
-            radio.btnClick.connect(function (index) { seen.push([index, radio.isSelect]); });
+            radio.btnClick.connect(function (index) {
+                    seen.push([index, radio.isSelect]);
+                });
             mouseClick(radio, 5, radio.height / 2);
             compare(seen, [[1, true]]);
             mouseClick(radio, -5, radio.height / 2);
@@ -69,7 +82,10 @@ Item {
 
         function test_clickOutsideMargin() {
             var radio = makeRadio();
-            var spy = createTemporaryObject(spyComponent, root, { target: radio, signalName: "btnClick" });
+            var spy = createTemporaryObject(spyComponent, root, {
+                    "target": radio,
+                    "signalName": "btnClick"
+                });
             mouseClick(radio, -7, radio.height / 2);
             compare(spy.count, 0);
             verify(!radio.isSelect);

@@ -9,12 +9,16 @@ Item {
 
     Component {
         id: inputComponent
-        RectInput { x: 20; y: 20 }
+        RectInput {
+            x: 20
+            y: 20
+        }
     }
 
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 
     TestCase {
@@ -32,7 +36,10 @@ Item {
         }
 
         function spyOn(target, signalName) {
-            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName });
+            return createTemporaryObject(spyComponent, root, {
+                    "target": target,
+                    "signalName": signalName
+                });
         }
 
         function test_defaults() {
@@ -43,27 +50,66 @@ Item {
         }
 
         function test_endOfInput_data() {
-            var byEnter = function (input) { keyClick(Qt.Key_Return); };
-            var byKeypadEnter = function (input) { keyClick(Qt.Key_Enter); };
-            var byCloseFocus = function (input) { input.closeFocus(); };
-            return [
-                { tag: "empty becomes 0", start: "5", keys: [Qt.Key_Backspace], end: byEnter, text: "0" },
-                { tag: "0 stays 0", start: "0", keys: [], end: byCloseFocus, text: "0" },
-                { tag: "00 becomes 0", start: "", keys: ["0", "0"], end: byKeypadEnter, text: "0" },
-                { tag: "a number stays", start: "", keys: ["4", "2"], end: byEnter, text: "42" },
-                { tag: "at most four digits", start: "", keys: ["1", "2", "3", "4", "5"], end: byCloseFocus,
-                  maxValue: 9999, text: "1234" },
-                { tag: "no letters", start: "", keys: ["7", "a", "-"], end: byEnter, text: "7" },
-            ];
+            var byEnter = function (input) {
+                keyClick(Qt.Key_Return);
+            };
+            var byKeypadEnter = function (input) {
+                keyClick(Qt.Key_Enter);
+            };
+            var byCloseFocus = function (input) {
+                input.closeFocus();
+            };
+            return [{
+                    "tag": "empty becomes 0",
+                    "start": "5",
+                    "keys": [Qt.Key_Backspace],
+                    "end": byEnter,
+                    "text": "0"
+                }, {
+                    "tag": "0 stays 0",
+                    "start": "0",
+                    "keys": [],
+                    "end": byCloseFocus,
+                    "text": "0"
+                }, {
+                    "tag": "00 becomes 0",
+                    "start": "",
+                    "keys": ["0", "0"],
+                    "end": byKeypadEnter,
+                    "text": "0"
+                }, {
+                    "tag": "a number stays",
+                    "start": "",
+                    "keys": ["4", "2"],
+                    "end": byEnter,
+                    "text": "42"
+                }, {
+                    "tag": "at most four digits",
+                    "start": "",
+                    "keys": ["1", "2", "3", "4", "5"],
+                    "end": byCloseFocus,
+                    "maxValue": 9999,
+                    "text": "1234"
+                }, {
+                    "tag": "no letters",
+                    "start": "",
+                    "keys": ["7", "a", "-"],
+                    "end": byEnter,
+                    "text": "7"
+                },];
         }
 
         function test_endOfInput(data) {
-            var input = makeInput(data.maxValue ? { maxValue: data.maxValue } : {});
+            var input = makeInput(data.maxValue ? {
+                    "maxValue": data.maxValue
+                } : {});
             input.textValue = data.start;
             var started = spyOn(input, "inputSignal");
             var ended = spyOn(input, "endInputSignal");
             var textAtEnd = [];
-            input.endInputSignal.connect(function () { textAtEnd.push(input.textValue); });
+            input.endInputSignal.connect(function () {
+                    textAtEnd.push(input.textValue);
+                });
             mouseClick(input, 24, 10);
             verify(input.txtInput.activeFocus);
             compare(started.count, 1);

@@ -11,12 +11,17 @@ Item {
     Component {
         id: sliderComponent
         // Travel 100 px: with 10 segments the steps fall on 3, 13, ... 103.
-        SliderButton { x: 40; y: 50; width: 118 }
+        SliderButton {
+            x: 40
+            y: 50
+            width: 118
+        }
     }
 
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 
     TestCase {
@@ -34,38 +39,112 @@ Item {
         }
 
         function spyOn(target, signalName) {
-            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName });
+            return createTemporaryObject(spyComponent, root, {
+                    "target": target,
+                    "signalName": signalName
+                });
         }
 
         // Every signal of the slider, in the order it came.
         function recordSignals(slider) {
             var log = [];
-            slider.btnClick.connect(function () { log.push("btnClick"); });
-            slider.dragSignal.connect(function (isDrag) { log.push("drag " + isDrag); });
-            slider.valueChange.connect(function (x) { log.push("value " + x); });
-            slider.valueChangeDelay.connect(function (x) { log.push("delay " + x); });
+            slider.btnClick.connect(function () {
+                    log.push("btnClick");
+                });
+            slider.dragSignal.connect(function (isDrag) {
+                    log.push("drag " + isDrag);
+                });
+            slider.valueChange.connect(function (x) {
+                    log.push("value " + x);
+                });
+            slider.valueChangeDelay.connect(function (x) {
+                    log.push("delay " + x);
+                });
             return log;
         }
 
         function test_geometry_data() {
-            return [
-                { tag: "min x", fn: "minX", args: [], expected: 3 },
-                { tag: "max x", fn: "maxX", args: [118], expected: 103 },
-                { tag: "max x of the default width", fn: "maxX", args: [100], expected: 85 },
-                { tag: "travel", fn: "travel", args: [118], expected: 100 },
-                { tag: "step", fn: "stepSize", args: [118, 10], expected: 10 },
-                { tag: "fractional step", fn: "stepSize", args: [96, 4], expected: 19.5 },
-                { tag: "ratio 0", fn: "ratioX", args: [118, 0], expected: 4 },
-                { tag: "ratio 0.5", fn: "ratioX", args: [118, 0.5], expected: 54 },
-                { tag: "ratio keeps whole pixels", fn: "ratioX", args: [118, 0.3339], expected: 37 },
-                { tag: "ratio 1", fn: "ratioX", args: [118, 1], expected: 104 },
-                { tag: "index 0", fn: "indexX", args: [118, 10, 0], expected: 3 },
-                { tag: "index 10", fn: "indexX", args: [118, 10, 10], expected: 103 },
-                { tag: "fractional index", fn: "indexX", args: [96, 4, 1], expected: 22.5 },
-                { tag: "click centres the handle", fn: "clickTarget", args: [50, 118], expected: 44 },
-                { tag: "click left of the travel", fn: "clickTarget", args: [0, 118], expected: 3 },
-                { tag: "click right of the travel", fn: "clickTarget", args: [200, 118], expected: 103 },
-            ];
+            return [{
+                    "tag": "min x",
+                    "fn": "minX",
+                    "args": [],
+                    "expected": 3
+                }, {
+                    "tag": "max x",
+                    "fn": "maxX",
+                    "args": [118],
+                    "expected": 103
+                }, {
+                    "tag": "max x of the default width",
+                    "fn": "maxX",
+                    "args": [100],
+                    "expected": 85
+                }, {
+                    "tag": "travel",
+                    "fn": "travel",
+                    "args": [118],
+                    "expected": 100
+                }, {
+                    "tag": "step",
+                    "fn": "stepSize",
+                    "args": [118, 10],
+                    "expected": 10
+                }, {
+                    "tag": "fractional step",
+                    "fn": "stepSize",
+                    "args": [96, 4],
+                    "expected": 19.5
+                }, {
+                    "tag": "ratio 0",
+                    "fn": "ratioX",
+                    "args": [118, 0],
+                    "expected": 4
+                }, {
+                    "tag": "ratio 0.5",
+                    "fn": "ratioX",
+                    "args": [118, 0.5],
+                    "expected": 54
+                }, {
+                    "tag": "ratio keeps whole pixels",
+                    "fn": "ratioX",
+                    "args": [118, 0.3339],
+                    "expected": 37
+                }, {
+                    "tag": "ratio 1",
+                    "fn": "ratioX",
+                    "args": [118, 1],
+                    "expected": 104
+                }, {
+                    "tag": "index 0",
+                    "fn": "indexX",
+                    "args": [118, 10, 0],
+                    "expected": 3
+                }, {
+                    "tag": "index 10",
+                    "fn": "indexX",
+                    "args": [118, 10, 10],
+                    "expected": 103
+                }, {
+                    "tag": "fractional index",
+                    "fn": "indexX",
+                    "args": [96, 4, 1],
+                    "expected": 22.5
+                }, {
+                    "tag": "click centres the handle",
+                    "fn": "clickTarget",
+                    "args": [50, 118],
+                    "expected": 44
+                }, {
+                    "tag": "click left of the travel",
+                    "fn": "clickTarget",
+                    "args": [0, 118],
+                    "expected": 3
+                }, {
+                    "tag": "click right of the travel",
+                    "fn": "clickTarget",
+                    "args": [200, 118],
+                    "expected": 103
+                },];
         }
 
         function test_geometry(data) {
@@ -73,17 +152,70 @@ Item {
         }
 
         function test_snap_data() {
-            return [
-                { tag: "on the first boundary", target: 3, width: 118, segment: 10, x: 3, index: 0 },
-                { tag: "just past a boundary goes up", target: 3.5, width: 118, segment: 10, x: 13, index: 1 },
-                { tag: "on a middle boundary", target: 53, width: 118, segment: 10, x: 53, index: 5 },
-                { tag: "on the last counted boundary", target: 93, width: 118, segment: 10, x: 93, index: 9 },
-                { tag: "past every counted boundary", target: 93.5, width: 118, segment: 10, x: 103, index: 10 },
-                { tag: "at the end", target: 103, width: 118, segment: 10, x: 103, index: 10 },
-                { tag: "below the travel", target: 0, width: 118, segment: 10, x: 3, index: 0 },
-                { tag: "fractional step, on", target: 22.5, width: 96, segment: 4, x: 22.5, index: 1 },
-                { tag: "fractional step, past", target: 22.6, width: 96, segment: 4, x: 42, index: 2 },
-            ];
+            return [{
+                    "tag": "on the first boundary",
+                    "target": 3,
+                    "width": 118,
+                    "segment": 10,
+                    "x": 3,
+                    "index": 0
+                }, {
+                    "tag": "just past a boundary goes up",
+                    "target": 3.5,
+                    "width": 118,
+                    "segment": 10,
+                    "x": 13,
+                    "index": 1
+                }, {
+                    "tag": "on a middle boundary",
+                    "target": 53,
+                    "width": 118,
+                    "segment": 10,
+                    "x": 53,
+                    "index": 5
+                }, {
+                    "tag": "on the last counted boundary",
+                    "target": 93,
+                    "width": 118,
+                    "segment": 10,
+                    "x": 93,
+                    "index": 9
+                }, {
+                    "tag": "past every counted boundary",
+                    "target": 93.5,
+                    "width": 118,
+                    "segment": 10,
+                    "x": 103,
+                    "index": 10
+                }, {
+                    "tag": "at the end",
+                    "target": 103,
+                    "width": 118,
+                    "segment": 10,
+                    "x": 103,
+                    "index": 10
+                }, {
+                    "tag": "below the travel",
+                    "target": 0,
+                    "width": 118,
+                    "segment": 10,
+                    "x": 3,
+                    "index": 0
+                }, {
+                    "tag": "fractional step, on",
+                    "target": 22.5,
+                    "width": 96,
+                    "segment": 4,
+                    "x": 22.5,
+                    "index": 1
+                }, {
+                    "tag": "fractional step, past",
+                    "target": 22.6,
+                    "width": 96,
+                    "segment": 4,
+                    "x": 42,
+                    "index": 2
+                },];
         }
 
         function test_snap(data) {
@@ -93,12 +225,39 @@ Item {
         }
 
         function test_setters_data() {
-            return [
-                { tag: "setRatioValue", call: function (s) { s.setRatioValue(0.5); }, x: 54, segmentValue: 0, signals: 1 },
-                { tag: "setIndexValue with signal", call: function (s) { s.setIndexValue(4, true); }, x: 43, segmentValue: 4, signals: 1 },
-                { tag: "setIndexValue without signal", call: function (s) { s.setIndexValue(10, false); }, x: 103, segmentValue: 10, signals: 0 },
-                { tag: "setValue", call: function (s) { s.setValue(70); }, x: 70, segmentValue: 0, signals: 0 },
-            ];
+            return [{
+                    "tag": "setRatioValue",
+                    "call": function (s) {
+                        s.setRatioValue(0.5);
+                    },
+                    "x": 54,
+                    "segmentValue": 0,
+                    "signals": 1
+                }, {
+                    "tag": "setIndexValue with signal",
+                    "call": function (s) {
+                        s.setIndexValue(4, true);
+                    },
+                    "x": 43,
+                    "segmentValue": 4,
+                    "signals": 1
+                }, {
+                    "tag": "setIndexValue without signal",
+                    "call": function (s) {
+                        s.setIndexValue(10, false);
+                    },
+                    "x": 103,
+                    "segmentValue": 10,
+                    "signals": 0
+                }, {
+                    "tag": "setValue",
+                    "call": function (s) {
+                        s.setValue(70);
+                    },
+                    "x": 70,
+                    "segmentValue": 0,
+                    "signals": 0
+                },];
         }
 
         function test_setters(data) {
@@ -119,15 +278,38 @@ Item {
         function test_steppedClick_data() {
             var rows = [];
             for (var i = 0; i <= 10; ++i)
-                rows.push({ tag: "step " + i, pointer: 3 + 10 * i + 6, x: 3 + 10 * i, index: i });
-            rows.push({ tag: "between steps goes up", pointer: 10, x: 13, index: 1 });
-            rows.push({ tag: "in the left margin", pointer: -2, x: 3, index: 0 });
-            rows.push({ tag: "in the right margin", pointer: 120, x: 103, index: 10 });
+                rows.push({
+                        "tag": "step " + i,
+                        "pointer": 3 + 10 * i + 6,
+                        "x": 3 + 10 * i,
+                        "index": i
+                    });
+            rows.push({
+                    "tag": "between steps goes up",
+                    "pointer": 10,
+                    "x": 13,
+                    "index": 1
+                });
+            rows.push({
+                    "tag": "in the left margin",
+                    "pointer": -2,
+                    "x": 3,
+                    "index": 0
+                });
+            rows.push({
+                    "tag": "in the right margin",
+                    "pointer": 120,
+                    "x": 103,
+                    "index": 10
+                });
             return rows;
         }
 
         function test_steppedClick(data) {
-            var slider = makeSlider({ isScale: true, segment: 10 });
+            var slider = makeSlider({
+                    "isScale": true,
+                    "segment": 10
+                });
             // Start at the far end, so that the click hits the track and not
             // the handle.
             slider.setIndexValue(data.index <= 5 ? 10 : 0, false);
@@ -178,18 +360,34 @@ Item {
         }
 
         function test_dragSignals_data() {
-            return [
-                { tag: "free", isScale: false, moves: [10, 20],
-                  log: ["btnClick", "drag true", "value 13", "value 23", "delay 23", "drag false"], x: 23, index: 0 },
-                { tag: "free, clamped", isScale: false, moves: [-20, 300],
-                  log: ["btnClick", "drag true", "value 3", "value 103", "delay 103", "drag false"], x: 103, index: 0 },
-                { tag: "stepped: no values while moving", isScale: true, moves: [10, 19],
-                  log: ["btnClick", "drag true", "delay 23", "drag false"], x: 23, index: 2 },
-            ];
+            return [{
+                    "tag": "free",
+                    "isScale": false,
+                    "moves": [10, 20],
+                    "log": ["btnClick", "drag true", "value 13", "value 23", "delay 23", "drag false"],
+                    "x": 23,
+                    "index": 0
+                }, {
+                    "tag": "free, clamped",
+                    "isScale": false,
+                    "moves": [-20, 300],
+                    "log": ["btnClick", "drag true", "value 3", "value 103", "delay 103", "drag false"],
+                    "x": 103,
+                    "index": 0
+                }, {
+                    "tag": "stepped: no values while moving",
+                    "isScale": true,
+                    "moves": [10, 19],
+                    "log": ["btnClick", "drag true", "delay 23", "drag false"],
+                    "x": 23,
+                    "index": 2
+                },];
         }
 
         function test_dragSignals(data) {
-            var slider = makeSlider({ isScale: data.isScale });
+            var slider = makeSlider({
+                    "isScale": data.isScale
+                });
             var log = recordSignals(slider);
             drag(slider, data.moves);
             compare(log, data.log);
@@ -199,18 +397,44 @@ Item {
 
         // On release the handle snaps to the first step not below x - 1.
         function test_releaseSnap_data() {
-            return [
-                { tag: "one past a step stays on it", dx: 11, x: 13, index: 1 },
-                { tag: "two past a step goes up", dx: 12, x: 23, index: 2 },
-                { tag: "on a step", dx: 50, x: 53, index: 5 },
-                { tag: "start", dx: 0, x: 3, index: 0 },
-                { tag: "end", dx: 100, x: 103, index: 10 },
-                { tag: "beyond the end", dx: 150, x: 103, index: 10 },
-            ];
+            return [{
+                    "tag": "one past a step stays on it",
+                    "dx": 11,
+                    "x": 13,
+                    "index": 1
+                }, {
+                    "tag": "two past a step goes up",
+                    "dx": 12,
+                    "x": 23,
+                    "index": 2
+                }, {
+                    "tag": "on a step",
+                    "dx": 50,
+                    "x": 53,
+                    "index": 5
+                }, {
+                    "tag": "start",
+                    "dx": 0,
+                    "x": 3,
+                    "index": 0
+                }, {
+                    "tag": "end",
+                    "dx": 100,
+                    "x": 103,
+                    "index": 10
+                }, {
+                    "tag": "beyond the end",
+                    "dx": 150,
+                    "x": 103,
+                    "index": 10
+                },];
         }
 
         function test_releaseSnap(data) {
-            var slider = makeSlider({ isScale: true, segment: 10 });
+            var slider = makeSlider({
+                    "isScale": true,
+                    "segment": 10
+                });
             var delay = spyOn(slider, "valueChangeDelay");
             drag(slider, [data.dx]);
             compare(slider.handleX, data.x);

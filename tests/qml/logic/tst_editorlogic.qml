@@ -12,7 +12,9 @@ Item {
             compare(MacroCode.freeName([], null), "Macro_0");
             compare(MacroCode.freeName(["Macro_0", "Macro_2"], null), "Macro_1");
             // A file left behind under a name keeps that name from a new macro.
-            compare(MacroCode.freeName(["Macro_0"], function (n) { return n === "Macro_1"; }), "Macro_2");
+            compare(MacroCode.freeName(["Macro_0"], function (n) {
+                        return n === "Macro_1";
+                    }), "Macro_2");
             var all = [];
             for (var n = 0; n < 100; ++n)
                 all.push("Macro_" + n);
@@ -20,21 +22,59 @@ Item {
         }
 
         function test_newName_data() {
-            return [
-                { tag: "free", text: "Jump", ok: true },
-                { tag: "in use", text: "Macro_1", ok: false },
-                { tag: "unchanged", text: "Macro_0", ok: false },
-                { tag: "empty", text: "", ok: false },
-                { tag: "folder", text: "..", ok: false },
-                { tag: "path", text: "a/b", ok: false },
-                { tag: "backslash", text: "a\\b", ok: false },
-                { tag: "control character", text: "a\tb", ok: false },
-                { tag: "list marker", text: "loadermorvek", ok: false },
-                { tag: "comma and dots", text: "a, b..c", ok: true },
-                { tag: "longest", text: "m".repeat(244), ok: true },
-                { tag: "too long", text: "m".repeat(245), ok: false },
-                { tag: "too long in UTF-8", text: "宏".repeat(82), ok: false },
-            ];
+            return [{
+                    "tag": "free",
+                    "text": "Jump",
+                    "ok": true
+                }, {
+                    "tag": "in use",
+                    "text": "Macro_1",
+                    "ok": false
+                }, {
+                    "tag": "unchanged",
+                    "text": "Macro_0",
+                    "ok": false
+                }, {
+                    "tag": "empty",
+                    "text": "",
+                    "ok": false
+                }, {
+                    "tag": "folder",
+                    "text": "..",
+                    "ok": false
+                }, {
+                    "tag": "path",
+                    "text": "a/b",
+                    "ok": false
+                }, {
+                    "tag": "backslash",
+                    "text": "a\\b",
+                    "ok": false
+                }, {
+                    "tag": "control character",
+                    "text": "a\tb",
+                    "ok": false
+                }, {
+                    "tag": "list marker",
+                    "text": "loadermorvek",
+                    "ok": false
+                }, {
+                    "tag": "comma and dots",
+                    "text": "a, b..c",
+                    "ok": true
+                }, {
+                    "tag": "longest",
+                    "text": "m".repeat(244),
+                    "ok": true
+                }, {
+                    "tag": "too long",
+                    "text": "m".repeat(245),
+                    "ok": false
+                }, {
+                    "tag": "too long in UTF-8",
+                    "text": "宏".repeat(82),
+                    "ok": false
+                },];
         }
         function test_newName(data) {
             compare(MacroCode.isNewName(data.text, ["Macro_0", "Macro_1"]), data.ok);
@@ -44,9 +84,18 @@ Item {
             compare(MacroCode.namesOf(["Macro_3", "loadermorvek"]), ["Macro_3"]);
             compare(MacroCode.namesOf(["a", "b"]), ["a", "b"]);
             compare(MacroCode.namesOf([]), []);
-            compare(MacroCode.actionOf("1,A"), { type: 1, info: "A" });
-            compare(MacroCode.actionOf("2,,"), { type: 2, info: "," });
-            compare(MacroCode.storedText({ type: 0, info: "300" }), "0,300");
+            compare(MacroCode.actionOf("1,A"), {
+                    "type": 1,
+                    "info": "A"
+                });
+            compare(MacroCode.actionOf("2,,"), {
+                    "type": 2,
+                    "info": ","
+                });
+            compare(MacroCode.storedText({
+                        "type": 0,
+                        "info": "300"
+                    }), "0,300");
             compare(["5", "0", "", "x", "-3", "12345", " 7 "].map(MacroCode.repeatOf), [5, 0, 1, 1, 1, 9999, 7]);
         }
     }

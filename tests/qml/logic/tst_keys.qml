@@ -6,7 +6,15 @@ import "qrc:/modules/qml/R4/keychoices.js" as Choices
 // the auto-fire rate.
 Item {
     function names(u) {
-        return { 0x04: "A", 0x05: "B", 0x06: "C", 0xE0: "LCtrl", 0xE1: "LShift", 0xE6: "RAlt" }[u] || "";
+        // Usage ids 0x04-0x06 and 0xE0, 0xE1, 0xE6.
+        return {
+            4: "A",
+            5: "B",
+            6: "C",
+            224: "LCtrl",
+            225: "LShift",
+            230: "RAlt"
+        }[u] || "";
     }
 
     TestCase {
@@ -21,16 +29,27 @@ Item {
         }
 
         function test_capture_data() {
-            return [
-                { tag: "Ctrl+Shift+A", keys: [0xE0, 0xE1, 0x04],
-                  text: "LCtrl + LShift + A", codes: [2, 0x03, 0x04, 0] },
-                { tag: "at most two other keys, modifiers still taken", keys: [0x04, 0x05, 0x06, 0xE6],
-                  text: "A + B + RAlt", codes: [2, 0x40, 0x04, 0x05] },
-                { tag: "modifier twice: named twice, one bit", keys: [0xE0, 0xE0, 0x05],
-                  text: "LCtrl + LCtrl + B", codes: [2, 0x01, 0x05, 0] },
-                { tag: "modifiers only", keys: [0xE1, 0xE6],
-                  text: "LShift + RAlt", codes: [2, 0x42, 0, 0] },
-            ];
+            return [{
+                    "tag": "Ctrl+Shift+A",
+                    "keys": [0xE0, 0xE1, 0x04],
+                    "text": "LCtrl + LShift + A",
+                    "codes": [2, 0x03, 0x04, 0]
+                }, {
+                    "tag": "at most two other keys, modifiers still taken",
+                    "keys": [0x04, 0x05, 0x06, 0xE6],
+                    "text": "A + B + RAlt",
+                    "codes": [2, 0x40, 0x04, 0x05]
+                }, {
+                    "tag": "modifier twice: named twice, one bit",
+                    "keys": [0xE0, 0xE0, 0x05],
+                    "text": "LCtrl + LCtrl + B",
+                    "codes": [2, 0x01, 0x05, 0]
+                }, {
+                    "tag": "modifiers only",
+                    "keys": [0xE1, 0xE6],
+                    "text": "LShift + RAlt",
+                    "codes": [2, 0x42, 0, 0]
+                },];
         }
         function test_capture(data) {
             var combo = capture(data.keys);
@@ -49,11 +68,22 @@ Item {
         name: "FireRate"
 
         function test_rate_data() {
-            return [
-                { tag: "slowest end", x: 79, text: "80MS", rate: 80 },
-                { tag: "fastest end", x: 3, text: "4MS", rate: 4 },
-                { tag: "between pixels", x: 8.6, text: "10MS", rate: 10 },
-            ];
+            return [{
+                    "tag": "slowest end",
+                    "x": 79,
+                    "text": "80MS",
+                    "rate": 80
+                }, {
+                    "tag": "fastest end",
+                    "x": 3,
+                    "text": "4MS",
+                    "rate": 4
+                }, {
+                    "tag": "between pixels",
+                    "x": 8.6,
+                    "text": "10MS",
+                    "rate": 10
+                },];
         }
         function test_rate(data) {
             compare(Choices.rateText(data.x), data.text);

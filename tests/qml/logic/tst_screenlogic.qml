@@ -9,48 +9,77 @@ import "qrc:/modules/qml/common/values.js" as Values
 // The computations of the screens, on their own.
 Item {
     function usage(name) {
-        return { "A": 0x04, "B": 0x05, "MS-L": 0xF0 }[name] || 0;
+        return {
+            "A": 0x04,
+            "B": 0x05,
+            "MS-L": 0xF0
+        }[name] || 0;
     }
     function act(type, info) {
-        return { type: type, info: String(info) };
+        return {
+            "type": type,
+            "info": String(info)
+        };
     }
 
     TestCase {
         name: "MacroEncoding"
 
         function test_encode_data() {
-            return [
-                { tag: "press, 300 ms, release",
-                  actions: [act(1, "A"), act(0, 300), act(2, "A")], repeat: 1,
-                  bytes: [0x00, 0x01, 0x1E, 0x04, 0x81, 0x04, 0x00, 0x00] },
-                { tag: "2000 ms needs the scale pairs",
-                  actions: [act(1, "A"), act(0, 2000), act(2, "A")], repeat: 1,
-                  bytes: [0x00, 0x01, 0x00, 0x04, 0x00, 0x01, 0x00, 0x64, 0x81, 0x04, 0x00, 0x00] },
-                { tag: "release before a long pause keeps bit 7",
-                  actions: [act(2, "A"), act(0, 2000), act(1, "B")], repeat: 2,
-                  bytes: [0x00, 0x02, 0x80, 0x04, 0x00, 0x01, 0x00, 0x64, 0x01, 0x05, 0x00, 0x00] },
-                { tag: "leading and trailing delays are not sent",
-                  actions: [act(0, 50), act(3, "MS-L"), act(0, 20), act(4, "MS-L"), act(0, 70)], repeat: 1,
-                  bytes: [0x00, 0x01, 0x02, 0xF0, 0x81, 0xF0, 0x00, 0x00] },
-                { tag: "no delays: every T is 1",
-                  actions: [act(1, "A"), act(2, "A")], repeat: 0,
-                  bytes: [0x00, 0x00, 0x01, 0x04, 0x81, 0x04, 0x00, 0x00] },
-                { tag: "part of a 10 ms unit is dropped",
-                  actions: [act(1, "A"), act(0, 35), act(2, "A")], repeat: 1,
-                  bytes: [0x00, 0x01, 0x03, 0x04, 0x81, 0x04, 0x00, 0x00] },
-                { tag: "a single action is one pair and the end",
-                  actions: [act(0, 100), act(1, "B")], repeat: 300,
-                  bytes: [0x01, 0x2C, 0x01, 0x05, 0x00, 0x00] },
-                { tag: "an empty macro is the count and the end",
-                  actions: [act(0, 100)], repeat: 1, bytes: [0x00, 0x01, 0x00, 0x00] },
-                { tag: "delays in a row add up",
-                  actions: [act(1, "A"), act(0, 1000), act(0, 1000), act(2, "A")], repeat: 1,
-                  bytes: [0x00, 0x01, 0x00, 0x04, 0x00, 0x01, 0x00, 0x64, 0x81, 0x04, 0x00, 0x00] },
-                { tag: "actions the mouse cannot play are left out",
-                  actions: [act(1, "A"), act(0, "abc"), act(1, "NoSuchKey"), act(7, "A"), act(0, 50),
-                            { type: NaN, info: "B" }, act(2, "A")], repeat: 1,
-                  bytes: [0x00, 0x01, 0x05, 0x04, 0x81, 0x04, 0x00, 0x00] },
-            ];
+            return [{
+                    "tag": "press, 300 ms, release",
+                    "actions": [act(1, "A"), act(0, 300), act(2, "A")],
+                    "repeat": 1,
+                    "bytes": [0x00, 0x01, 0x1E, 0x04, 0x81, 0x04, 0x00, 0x00]
+                }, {
+                    "tag": "2000 ms needs the scale pairs",
+                    "actions": [act(1, "A"), act(0, 2000), act(2, "A")],
+                    "repeat": 1,
+                    "bytes": [0x00, 0x01, 0x00, 0x04, 0x00, 0x01, 0x00, 0x64, 0x81, 0x04, 0x00, 0x00]
+                }, {
+                    "tag": "release before a long pause keeps bit 7",
+                    "actions": [act(2, "A"), act(0, 2000), act(1, "B")],
+                    "repeat": 2,
+                    "bytes": [0x00, 0x02, 0x80, 0x04, 0x00, 0x01, 0x00, 0x64, 0x01, 0x05, 0x00, 0x00]
+                }, {
+                    "tag": "leading and trailing delays are not sent",
+                    "actions": [act(0, 50), act(3, "MS-L"), act(0, 20), act(4, "MS-L"), act(0, 70)],
+                    "repeat": 1,
+                    "bytes": [0x00, 0x01, 0x02, 0xF0, 0x81, 0xF0, 0x00, 0x00]
+                }, {
+                    "tag": "no delays: every T is 1",
+                    "actions": [act(1, "A"), act(2, "A")],
+                    "repeat": 0,
+                    "bytes": [0x00, 0x00, 0x01, 0x04, 0x81, 0x04, 0x00, 0x00]
+                }, {
+                    "tag": "part of a 10 ms unit is dropped",
+                    "actions": [act(1, "A"), act(0, 35), act(2, "A")],
+                    "repeat": 1,
+                    "bytes": [0x00, 0x01, 0x03, 0x04, 0x81, 0x04, 0x00, 0x00]
+                }, {
+                    "tag": "a single action is one pair and the end",
+                    "actions": [act(0, 100), act(1, "B")],
+                    "repeat": 300,
+                    "bytes": [0x01, 0x2C, 0x01, 0x05, 0x00, 0x00]
+                }, {
+                    "tag": "an empty macro is the count and the end",
+                    "actions": [act(0, 100)],
+                    "repeat": 1,
+                    "bytes": [0x00, 0x01, 0x00, 0x00]
+                }, {
+                    "tag": "delays in a row add up",
+                    "actions": [act(1, "A"), act(0, 1000), act(0, 1000), act(2, "A")],
+                    "repeat": 1,
+                    "bytes": [0x00, 0x01, 0x00, 0x04, 0x00, 0x01, 0x00, 0x64, 0x81, 0x04, 0x00, 0x00]
+                }, {
+                    "tag": "actions the mouse cannot play are left out",
+                    "actions": [act(1, "A"), act(0, "abc"), act(1, "NoSuchKey"), act(7, "A"), act(0, 50), {
+                            "type": NaN,
+                            "info": "B"
+                        }, act(2, "A")],
+                    "repeat": 1,
+                    "bytes": [0x00, 0x01, 0x05, 0x04, 0x81, 0x04, 0x00, 0x00]
+                },];
         }
         function test_encode(data) {
             compare(MacroCode.encode(data.actions, data.repeat, usage), data.bytes);
@@ -59,18 +88,43 @@ Item {
         // Press A, the pause, release A: the pause in T up to 126 units,
         // beyond in the scale pairs, each scale up to its boundary.
         function test_pause_data() {
-            return [
-                { tag: "126 units", units: 126, pair: [0x7E, 0x04] },
-                { tag: "127 units", units: 127, pair: [0x00, 0x04, 0x00, 0x01, 0x00, 63] },
-                { tag: "99999 units", units: 99999, pair: [0x00, 0x04, 0x00, 0x01, 0xC3, 0x4F] },
-                { tag: "100000 units", units: 100000, pair: [0x00, 0x04, 0x00, 0x02, 0x4E, 0x20] },
-                { tag: "299999 units", units: 299999, pair: [0x00, 0x04, 0x00, 0x02, 0xEA, 0x5F] },
-                { tag: "300000 units", units: 300000, pair: [0x00, 0x04, 0x00, 0x03, 0x75, 0x30] },
-                { tag: "599999 units", units: 599999, pair: [0x00, 0x04, 0x00, 0x03, 0xEA, 0x5F] },
-                { tag: "600000 units: the longest scale 3 holds", units: 600000,
-                  pair: [0x00, 0x04, 0x00, 0x03, 0xFF, 0xFF] },
-                { tag: "far beyond", units: 9000000, pair: [0x00, 0x04, 0x00, 0x03, 0xFF, 0xFF] },
-            ];
+            return [{
+                    "tag": "126 units",
+                    "units": 126,
+                    "pair": [0x7E, 0x04]
+                }, {
+                    "tag": "127 units",
+                    "units": 127,
+                    "pair": [0x00, 0x04, 0x00, 0x01, 0x00, 63]
+                }, {
+                    "tag": "99999 units",
+                    "units": 99999,
+                    "pair": [0x00, 0x04, 0x00, 0x01, 0xC3, 0x4F]
+                }, {
+                    "tag": "100000 units",
+                    "units": 100000,
+                    "pair": [0x00, 0x04, 0x00, 0x02, 0x4E, 0x20]
+                }, {
+                    "tag": "299999 units",
+                    "units": 299999,
+                    "pair": [0x00, 0x04, 0x00, 0x02, 0xEA, 0x5F]
+                }, {
+                    "tag": "300000 units",
+                    "units": 300000,
+                    "pair": [0x00, 0x04, 0x00, 0x03, 0x75, 0x30]
+                }, {
+                    "tag": "599999 units",
+                    "units": 599999,
+                    "pair": [0x00, 0x04, 0x00, 0x03, 0xEA, 0x5F]
+                }, {
+                    "tag": "600000 units: the longest scale 3 holds",
+                    "units": 600000,
+                    "pair": [0x00, 0x04, 0x00, 0x03, 0xFF, 0xFF]
+                }, {
+                    "tag": "far beyond",
+                    "units": 9000000,
+                    "pair": [0x00, 0x04, 0x00, 0x03, 0xFF, 0xFF]
+                },];
         }
         function test_pause(data) {
             var actions = [act(1, "A"), act(0, data.units * 10), act(2, "A")];
@@ -97,15 +151,35 @@ Item {
         }
 
         function test_length_data() {
-            return [
-                { tag: "empty", actions: [], length: 2 },
-                { tag: "only delays", actions: [act(0, 100), act(0, 5000)], length: 2 },
-                { tag: "one action", actions: [act(1, "A")], length: 6 },
-                { tag: "leading and trailing delays", actions: [act(0, 5000), act(1, "A"), act(0, 5000)], length: 6 },
-                { tag: "short pause", actions: [act(1, "A"), act(0, 1260), act(2, "A")], length: 8 },
-                { tag: "long pause", actions: [act(1, "A"), act(0, 1270), act(2, "A")], length: 12 },
-                { tag: "unplayable action", actions: [act(1, "A"), act(1, "NoSuchKey"), act(2, "A")], length: 8 },
-            ];
+            return [{
+                    "tag": "empty",
+                    "actions": [],
+                    "length": 2
+                }, {
+                    "tag": "only delays",
+                    "actions": [act(0, 100), act(0, 5000)],
+                    "length": 2
+                }, {
+                    "tag": "one action",
+                    "actions": [act(1, "A")],
+                    "length": 6
+                }, {
+                    "tag": "leading and trailing delays",
+                    "actions": [act(0, 5000), act(1, "A"), act(0, 5000)],
+                    "length": 6
+                }, {
+                    "tag": "short pause",
+                    "actions": [act(1, "A"), act(0, 1260), act(2, "A")],
+                    "length": 8
+                }, {
+                    "tag": "long pause",
+                    "actions": [act(1, "A"), act(0, 1270), act(2, "A")],
+                    "length": 12
+                }, {
+                    "tag": "unplayable action",
+                    "actions": [act(1, "A"), act(1, "NoSuchKey"), act(2, "A")],
+                    "length": 8
+                },];
         }
         function test_length(data) {
             compare(MacroCode.encodedLength(data.actions, usage), data.length);
@@ -139,27 +213,68 @@ Item {
             return l;
         }
         function keyName(u) {
-            return { 0x04: "A", 0x05: "B", 0xE0: "LCtrl", 0xE2: "LAlt" }[u] || "";
+            // Usage ids 0x04, 0x05, 0xE0 and 0xE2.
+            return {
+                4: "A",
+                5: "B",
+                224: "LCtrl",
+                226: "LAlt"
+            }[u] || "";
         }
         function macro(n) {
             return "macro" + n;
         }
 
         function test_text_data() {
-            return [
-                { tag: "left", codes: [0, 0, 0xF0, 0], text: "L2" },
-                { tag: "other mouse code is double fire", codes: [0, 0xF0, 0x1E, 2], text: "L7" },
-                { tag: "auto-fire", codes: [1, 0x05, 10, 0], text: "B" },
-                { tag: "combination", codes: [2, 0x05, 0x04, 0x05], text: "LCtrl+LAlt+A+B" },
-                { tag: "media", codes: [3, 0, 0xb5, 0], text: "L28" },
-                { tag: "macro", codes: [4, 0, 6, 1], text: "macro6" },
-                { tag: "dpi", codes: [5, 0, 4, 0], text: "L56" },
-                { tag: "windows pair, modifier ignored", codes: [6, 0x99, 0x2c, 0x1b], text: "L38" },
-                { tag: "windows without match", codes: [6, 0, 0x2c, 0x99], text: "" },
-                { tag: "shortcut, modifier byte ignored", codes: [7, 0x99, 0xe0, 0x04], text: "L51" },
-                { tag: "gun", codes: [8, 0, 3, 0], text: "L55" },
-                { tag: "unknown kind", codes: [0xFF, 0, 1, 0], text: "" },
-            ];
+            return [{
+                    "tag": "left",
+                    "codes": [0, 0, 0xF0, 0],
+                    "text": "L2"
+                }, {
+                    "tag": "other mouse code is double fire",
+                    "codes": [0, 0xF0, 0x1E, 2],
+                    "text": "L7"
+                }, {
+                    "tag": "auto-fire",
+                    "codes": [1, 0x05, 10, 0],
+                    "text": "B"
+                }, {
+                    "tag": "combination",
+                    "codes": [2, 0x05, 0x04, 0x05],
+                    "text": "LCtrl+LAlt+A+B"
+                }, {
+                    "tag": "media",
+                    "codes": [3, 0, 0xb5, 0],
+                    "text": "L28"
+                }, {
+                    "tag": "macro",
+                    "codes": [4, 0, 6, 1],
+                    "text": "macro6"
+                }, {
+                    "tag": "dpi",
+                    "codes": [5, 0, 4, 0],
+                    "text": "L56"
+                }, {
+                    "tag": "windows pair, modifier ignored",
+                    "codes": [6, 0x99, 0x2c, 0x1b],
+                    "text": "L38"
+                }, {
+                    "tag": "windows without match",
+                    "codes": [6, 0, 0x2c, 0x99],
+                    "text": ""
+                }, {
+                    "tag": "shortcut, modifier byte ignored",
+                    "codes": [7, 0x99, 0xe0, 0x04],
+                    "text": "L51"
+                }, {
+                    "tag": "gun",
+                    "codes": [8, 0, 3, 0],
+                    "text": "L55"
+                }, {
+                    "tag": "unknown kind",
+                    "codes": [0xFF, 0, 1, 0],
+                    "text": ""
+                },];
         }
         function test_text(data) {
             var c = data.codes;
@@ -187,32 +302,78 @@ Item {
         // The bridge's rule for stored flags: every text but "", "0" and
         // "false" (any case) is true; a missing key is false.
         function test_toBool_data() {
-            return [
-                { tag: "true", value: "true", flag: true },
-                { tag: "TRUE", value: "TRUE", flag: true },
-                { tag: "1", value: "1", flag: true },
-                { tag: "any text", value: "yes", flag: true },
-                { tag: "false", value: "false", flag: false },
-                { tag: "False", value: "False", flag: false },
-                { tag: "0", value: "0", flag: false },
-                { tag: "empty", value: "", flag: false },
-                { tag: "missing", value: undefined, flag: false },
-                { tag: "null", value: null, flag: false },
-                { tag: "bool true", value: true, flag: true },
-                { tag: "bool false", value: false, flag: false },
-            ];
+            return [{
+                    "tag": "true",
+                    "value": "true",
+                    "flag": true
+                }, {
+                    "tag": "TRUE",
+                    "value": "TRUE",
+                    "flag": true
+                }, {
+                    "tag": "1",
+                    "value": "1",
+                    "flag": true
+                }, {
+                    "tag": "any text",
+                    "value": "yes",
+                    "flag": true
+                }, {
+                    "tag": "false",
+                    "value": "false",
+                    "flag": false
+                }, {
+                    "tag": "False",
+                    "value": "False",
+                    "flag": false
+                }, {
+                    "tag": "0",
+                    "value": "0",
+                    "flag": false
+                }, {
+                    "tag": "empty",
+                    "value": "",
+                    "flag": false
+                }, {
+                    "tag": "missing",
+                    "value": undefined,
+                    "flag": false
+                }, {
+                    "tag": "null",
+                    "value": null,
+                    "flag": false
+                }, {
+                    "tag": "bool true",
+                    "value": true,
+                    "flag": true
+                }, {
+                    "tag": "bool false",
+                    "value": false,
+                    "flag": false
+                },];
         }
         function test_toBool(data) {
             compare(Values.toBool(data.value), data.flag);
         }
 
         function test_toText_data() {
-            return [
-                { tag: "missing", value: undefined, text: "3360" },
-                { tag: "null", value: null, text: "3360" },
-                { tag: "empty", value: "", text: "3360" },
-                { tag: "stored", value: "3389", text: "3389" },
-            ];
+            return [{
+                    "tag": "missing",
+                    "value": undefined,
+                    "text": "3360"
+                }, {
+                    "tag": "null",
+                    "value": null,
+                    "text": "3360"
+                }, {
+                    "tag": "empty",
+                    "value": "",
+                    "text": "3360"
+                }, {
+                    "tag": "stored",
+                    "value": "3389",
+                    "text": "3389"
+                },];
         }
         function test_toText(data) {
             compare(Values.toText(data.value, "3360"), data.text);

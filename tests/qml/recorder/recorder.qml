@@ -19,8 +19,12 @@ Item {
         callLog = callLog.concat([name + "(" + parts.join(", ") + ")"]);
     }
 
-    function initUI() { record("initUI", arguments) }
-    function run() { record("run", arguments) }
+    function initUI() {
+        record("initUI", arguments);
+    }
+    function run() {
+        record("run", arguments);
+    }
     function setProtectUI(busyTime) {
         protectTime = busyTime;
         record("setProtectUI", arguments);
@@ -30,8 +34,12 @@ Item {
             currentDpiStage = dpiValue;
         record("setCurrentDPI", arguments);
     }
-    function detectKeyboard(isDown, usbCode) { record("detectKeyboard", arguments) }
-    function detectMouse(isDown, button, x, y) { record("detectMouse", arguments) }
+    function detectKeyboard(isDown, usbCode) {
+        record("detectKeyboard", arguments);
+    }
+    function detectMouse(isDown, button, x, y) {
+        record("detectMouse", arguments);
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -43,8 +51,10 @@ Item {
         MouseArea {
             property point pressAt
             anchors.fill: parent
-            onPressed: (mouse) => { pressAt = Qt.point(mouse.x, mouse.y) }
-            onPositionChanged: (mouse) => {
+            onPressed: mouse => {
+                pressAt = Qt.point(mouse.x, mouse.y);
+            }
+            onPositionChanged: mouse => {
                 if (typeof ui_Ctl === "undefined")
                     return;
                 ui_Ctl.onXChanged(mouse.x - pressAt.x);
@@ -66,12 +76,22 @@ Item {
             anchors.margins: 8
             spacing: 8
             Repeater {
-                model: [{ label: "_", action: "min" }, { label: "x", action: "close" }]
+                model: [{
+                        "label": "_",
+                        "action": "min"
+                    }, {
+                        "label": "x",
+                        "action": "close"
+                    }]
                 delegate: Rectangle {
                     width: 24
                     height: 24
                     color: hover.containsMouse ? "#505155" : "transparent"
-                    Text { anchors.centerIn: parent; color: "#e1e1e1"; text: modelData.label }
+                    Text {
+                        anchors.centerIn: parent
+                        color: "#e1e1e1"
+                        text: modelData.label
+                    }
                     MouseArea {
                         id: hover
                         anchors.fill: parent

@@ -13,7 +13,9 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     // The shipped profile: sensor 3389 (code = DPI / 50, low 8 bits; bit i of
@@ -34,7 +36,9 @@ Item {
     }
 
     function hex(bytes) {
-        return bytes.map(function (b) { return (b < 16 ? "0" : "") + b.toString(16); }).join(" ");
+        return bytes.map(function (b) {
+                return (b < 16 ? "0" : "") + b.toString(16);
+            }).join(" ");
     }
 
     // Bytes first .. first + count - 1 of a data stage given as hex text.
@@ -43,7 +47,9 @@ Item {
     }
 
     function numbers(list) {
-        return (list || []).map(function (v) { return Number(v); });
+        return (list || []).map(function (v) {
+                return Number(v);
+            });
     }
 
     TestCase {
@@ -72,7 +78,9 @@ Item {
             verify(root !== null);
             root.initUI();
             root.setProtectUI(0);
-            tryVerify(function () { return rig.viewEnabled() && root.mainScreenUp; }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled() && root.mainScreenUp;
+                }, 5000);
             dpi = findChild(root, "dpiSettingMain");
             rig.clearRecords();
             return root;
@@ -116,16 +124,29 @@ Item {
         function chooseStages(i) {
             var list = dpi.dpiSegment;
             mouseClick(list);
-            tryVerify(function () { return list.isDrop; }, 2000);
+            tryVerify(function () {
+                    return list.isDrop;
+                }, 2000);
             mouseClick(list, list.width / 2, 24 + 24 * i + 12);
-            tryVerify(function () { return dpi.currentDpiCount === i + 1; }, 2000);
+            tryVerify(function () {
+                    return dpi.currentDpiCount === i + 1;
+                }, 2000);
         }
 
         function test_sliderScale_data() {
-            return [
-                { tag: "200 .. 6000", config: { "mouse/maxDPI": 6000 }, min: 200, max: 6000 },
-                { tag: "Q718 200 .. 16000", config: {}, min: 200, max: 16000 },
-            ];
+            return [{
+                    "tag": "200 .. 6000",
+                    "config": {
+                        "mouse/maxDPI": 6000
+                    },
+                    "min": 200,
+                    "max": 6000
+                }, {
+                    "tag": "Q718 200 .. 16000",
+                    "config": {},
+                    "min": 200,
+                    "max": 16000
+                },];
         }
         // The slider's bottom gives the lowest DPI and its top the highest;
         // every place between shows a multiple of 50 by the scale formula.
@@ -146,7 +167,9 @@ Item {
             }
             var value = Number(label(1));
             clickSave();
-            var expected = shipped.map(function (v) { return Math.min(v, data.max); });
+            var expected = shipped.map(function (v) {
+                    return Math.min(v, data.max);
+                });
             expected[0] = value;
             compare(numbers(rig.profileValue("mouse/dpiValueArray")), expected);
             verify(!dpi.isSave);
@@ -156,7 +179,9 @@ Item {
         // also values the slider's pixel grid cannot reach.
         function test_loadThenSaveKeepsStoredValues() {
             var stored = [425, 810, 1600, 3250, 6400, 8000, 12000, 15999];
-            start({}, {}, { "mouse/dpiValueArray": stored });
+            start({}, {}, {
+                    "mouse/dpiValueArray": stored
+                });
             compare(labels(), stored);
             dpi.saveData(false);
             compare(numbers(rig.profileValue("mouse/dpiValueArray")), stored);
@@ -164,25 +189,34 @@ Item {
         }
 
         function test_damagedStoredList_data() {
-            return [
-                { tag: "short list", stored: ["400", "800"],
-                  shown: [400, 800, 1500, 2000, 3000, 4000, 5000, 6000] },
-                { tag: "out of range", stored: ["100", "-5", "20000", "16050", "6400", "8000", "12000", "99999"],
-                  shown: [200, 200, 16000, 16000, 6400, 8000, 12000, 16000] },
-                { tag: "no numbers", stored: ["abc", "", "1600", "3200", "6400", "8000", "12000", "16000"],
-                  shown: [500, 1000, 1600, 3200, 6400, 8000, 12000, 16000] },
-            ];
+            return [{
+                    "tag": "short list",
+                    "stored": ["400", "800"],
+                    "shown": [400, 800, 1500, 2000, 3000, 4000, 5000, 6000]
+                }, {
+                    "tag": "out of range",
+                    "stored": ["100", "-5", "20000", "16050", "6400", "8000", "12000", "99999"],
+                    "shown": [200, 200, 16000, 16000, 6400, 8000, 12000, 16000]
+                }, {
+                    "tag": "no numbers",
+                    "stored": ["abc", "", "1600", "3200", "6400", "8000", "12000", "16000"],
+                    "shown": [500, 1000, 1600, 3200, 6400, 8000, 12000, 16000]
+                },];
         }
         // Shown, stored and sent clamped to minDPI .. maxDPI; a short list
         // leaves the missing stages as the screen had them.
         function test_damagedStoredList(data) {
-            start({}, {}, { "mouse/dpiValueArray": data.stored });
+            start({}, {}, {
+                    "mouse/dpiValueArray": data.stored
+                });
             compare(labels(), data.shown);
             dpi.isSave = true;
             clickSave();
             compare(numbers(rig.profileValue("mouse/dpiValueArray")), data.shown);
             // Family 553, five stages in use: the codes of stages 6 to 8 are 80.
-            var codes = data.shown.map(function (v, i) { return i < 5 ? (Math.floor(v / 50) & 0xff) : 0x80; });
+            var codes = data.shown.map(function (v, i) {
+                    return i < 5 ? (Math.floor(v / 50) & 0xff) : 0x80;
+                });
             compare(rig.blocks()[0], "11 05 08 00 00 00 00");
             compare(rig.data()[0], hex(codes));
         }
@@ -191,7 +225,10 @@ Item {
         // stage list and the counts as they were; the configuration and the
         // DPI list are still read.
         function test_dpiCountAboveEight() {
-            start({}, {}, { "mouse/dpiCount": 9, "mouse/currentDpiCount": 7 });
+            start({}, {}, {
+                    "mouse/dpiCount": 9,
+                    "mouse/currentDpiCount": 7
+                });
             compare(dpi.dpiCount, 4);
             compare(dpi.currentDpiCount, 4);
             compare(dpi.dpiSegment.count, 8);
@@ -205,7 +242,10 @@ Item {
         }
 
         function test_stageCountList() {
-            start({}, {}, { "mouse/dpiCount": 6, "mouse/currentDpiCount": 3 });
+            start({}, {}, {
+                    "mouse/dpiCount": 6,
+                    "mouse/currentDpiCount": 3
+                });
             compare(dpi.dpiSegment.count, 6);
             compare(dpi.dpiSegment.textValue, "3");
             verify(!dpi.isSave);
@@ -217,12 +257,21 @@ Item {
 
         function test_oneStage_data() {
             var all = "08 10 20 40 80 a0 f0 40";
-            return [
-                { tag: "553", model: {}, blocks: ["11 01 08 00 00 00 00"], data: ["08 80 80 80 80 80 80 80"] },
-                { tag: "560 gun", model: { family560: true, gun: true },
-                  blocks: ["0c 01 80 00 00 00 00", "0c 02 80 00 00 00 00", "0c 03 80 00 00 00 00", "0c 04 80 00 00 00 00"],
-                  images: [1, 2, 3, 4], codes: all },
-            ];
+            return [{
+                    "tag": "553",
+                    "model": {},
+                    "blocks": ["11 01 08 00 00 00 00"],
+                    "data": ["08 80 80 80 80 80 80 80"]
+                }, {
+                    "tag": "560 gun",
+                    "model": {
+                        "family560": true,
+                        "gun": true
+                    },
+                    "blocks": ["0c 01 80 00 00 00 00", "0c 02 80 00 00 00 00", "0c 03 80 00 00 00 00", "0c 04 80 00 00 00 00"],
+                    "images": [1, 2, 3, 4],
+                    "codes": all
+                },];
         }
         // One stage in use hides seven sliders, yet all eight values are
         // stored and handed to the device operation.
@@ -278,9 +327,13 @@ Item {
         // Eight stages of the widest value of the range: every label shows
         // its value whole, in one size, without running into its neighbour.
         function test_labelsFitTheWidestValue() {
-            start({}, { "mouse/minDPI": 200, "mouse/maxDPI": 16000 },
-                  { "mouse/currentDpiCount": 8,
-                    "mouse/dpiValueArray": [16000, 200, 16000, 16000, 1600, 16000, 16000, 16000] });
+            start({}, {
+                    "mouse/minDPI": 200,
+                    "mouse/maxDPI": 16000
+                }, {
+                    "mouse/currentDpiCount": 8,
+                    "mouse/dpiValueArray": [16000, 200, 16000, 16000, 1600, 16000, 16000, 16000]
+                });
             compare(dpi.currentDpiCount, 8);
             var size = findChild(dpi, "dpiValue1").font.pixelSize;
             var previousRight = -1;
@@ -298,13 +351,29 @@ Item {
 
         function test_dragThenSave_data() {
             var codes = "08 40 20 40 80 a0 f0 40";
-            return [
-                { tag: "553", model: {}, blocks: ["11 05 08 00 00 00 00"], data: ["08 40 20 40 80 80 80 80"] },
-                { tag: "560", model: { family560: true }, blocks: ["0c 01 80 00 00 00 00"], images: [1], codes: codes },
-                { tag: "560 gun", model: { family560: true, gun: true },
-                  blocks: ["0c 01 80 00 00 00 00", "0c 02 80 00 00 00 00", "0c 03 80 00 00 00 00", "0c 04 80 00 00 00 00"],
-                  images: [1, 2, 3, 4], codes: codes },
-            ];
+            return [{
+                    "tag": "553",
+                    "model": {},
+                    "blocks": ["11 05 08 00 00 00 00"],
+                    "data": ["08 40 20 40 80 80 80 80"]
+                }, {
+                    "tag": "560",
+                    "model": {
+                        "family560": true
+                    },
+                    "blocks": ["0c 01 80 00 00 00 00"],
+                    "images": [1],
+                    "codes": codes
+                }, {
+                    "tag": "560 gun",
+                    "model": {
+                        "family560": true,
+                        "gun": true
+                    },
+                    "blocks": ["0c 01 80 00 00 00 00", "0c 02 80 00 00 00 00", "0c 03 80 00 00 00 00", "0c 04 80 00 00 00 00"],
+                    "images": [1, 2, 3, 4],
+                    "codes": codes
+                },];
         }
         // Save after a drag sends what the device operation prescribes for
         // the model: family 553 the DPI set, family 560 the profile images
@@ -344,7 +413,9 @@ Item {
         // mouse's DPI button: reported by the listener, and read again by a
         // later initUI.
         function test_currentStageFollowsTheMouse() {
-            start({ family560: true });
+            start({
+                    "family560": true
+                });
             rig.pressDpiButton(3);
             compare(rig.dpiStage(), 3);
             root.setCurrentDPI(3);
@@ -354,19 +425,22 @@ Item {
             }
             root.setCurrentDPI(0);
             compare(dpi.currentDPI, 2);
-
             rig.pressDpiButton(5);
             root.initUI();
             compare(dpi.currentDPI, 4);
             verify(isOrange(slider(5).colorS));
             verify(!isOrange(slider(3).colorS));
-            tryVerify(function () { return rig.viewEnabled(); }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled();
+                }, 5000);
         }
 
         // The reset image loads the default profile's stages, keeps the
         // stage count and sends nothing until Save.
         function test_resetImage() {
-            start({}, {}, { "mouse/dpiValueArray": [500, 900, 1700, 3300, 6500, 8100, 12100, 15000] });
+            start({}, {}, {
+                    "mouse/dpiValueArray": [500, 900, 1700, 3300, 6500, 8100, 12100, 15000]
+                });
             chooseStages(1);
             dragTo(1, 100);
             dpi.isSave = false;
@@ -392,16 +466,25 @@ Item {
             var root = createTemporaryObject(interfaceComponent, top).item;
             root.initUI();
             root.setProtectUI(0);
-            tryVerify(function () { return rig.viewEnabled() && root.mainScreenUp; }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled() && root.mainScreenUp;
+                }, 5000);
             rig.clearRecords();
             return root;
         }
 
         function test_choose125Hz_data() {
-            return [
-                { tag: "553", model: {}, profiles: [1] },
-                { tag: "560", model: { family560: true }, profiles: [1, 2, 3, 4] },
-            ];
+            return [{
+                    "tag": "553",
+                    "model": {},
+                    "profiles": [1]
+                }, {
+                    "tag": "560",
+                    "model": {
+                        "family560": true
+                    },
+                    "profiles": [1, 2, 3, 4]
+                },];
         }
         // End to end at the layout's positions: the panel is 232 wide in the
         // left column at x 24, its list 120 wide 8 px from its right edge.
@@ -416,22 +499,41 @@ Item {
             compare(box.y, panelAt.y + (42 - 24) / 2);
             compare(list.textValue, "1000Hz");
             mouseClick(root, box.x + 60, box.y + 12);
-            tryVerify(function () { return list.isDrop; }, 2000);
+            tryVerify(function () {
+                    return list.isDrop;
+                }, 2000);
             // "125Hz" is the first entry, right under the box.
             mouseClick(root, box.x + 40, box.y + 24 + 12);
-            tryVerify(function () { return Number(rig.profileValue("mouse/reportRate")) === 0; }, 2000);
+            tryVerify(function () {
+                    return Number(rig.profileValue("mouse/reportRate")) === 0;
+                }, 2000);
             compare(list.textValue, "125Hz");
             for (var p of data.profiles)
                 compare(rig.reportRate(p), 8);
         }
 
         function test_initSends_data() {
-            return [
-                { tag: "250Hz", stored: 1, shown: "250Hz", rate: 4 },
-                { tag: "500Hz", stored: 2, shown: "500Hz", rate: 2 },
-                { tag: "index beyond the list", stored: 7, shown: "1000Hz", rate: 1 },
-                { tag: "negative index", stored: -2, shown: "1000Hz", rate: 1 },
-            ];
+            return [{
+                    "tag": "250Hz",
+                    "stored": 1,
+                    "shown": "250Hz",
+                    "rate": 4
+                }, {
+                    "tag": "500Hz",
+                    "stored": 2,
+                    "shown": "500Hz",
+                    "rate": 2
+                }, {
+                    "tag": "index beyond the list",
+                    "stored": 7,
+                    "shown": "1000Hz",
+                    "rate": 1
+                }, {
+                    "tag": "negative index",
+                    "stored": -2,
+                    "shown": "1000Hz",
+                    "rate": 1
+                },];
         }
         // A profile change reloads the stored index and sends its interval.
         function test_initSends(data) {

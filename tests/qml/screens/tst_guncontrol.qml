@@ -12,7 +12,9 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     TestCase {
@@ -45,14 +47,19 @@ Item {
         // so that the key matrix carries the slots' fire periods; presets
         // are stored into the gun file before the start.
         function start(family560, presets) {
-            rig.reset({ family560: family560, gun: true });
+            rig.reset({
+                    "family560": family560,
+                    "gun": true
+                });
             ui_View.setData("mouseKeyMatrix/4", [8, 0, 1, 0]);
             for (var p in presets || {})
                 ui_View.mouseSaveGundata(Number(p), presets[p]);
             var loader = createTemporaryObject(interfaceComponent, top);
             root = loader.item;
             root.initUI();
-            tryVerify(function () { return rig.viewEnabled() && root.mainScreenUp; }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled() && root.mainScreenUp;
+                }, 5000);
             gun = findChild(root, "gunControlMain");
             root.openGunEditor();
             rig.clearRecords();
@@ -64,11 +71,15 @@ Item {
 
         function choose(list, index) {
             mouseClick(list, list.width / 2, 12);
-            tryVerify(function () { return list.isDrop; });
+            tryVerify(function () {
+                    return list.isDrop;
+                });
             mouseClick(list, 20, 24 + 24 * index + 12);
             // The choice is delivered once the list has slid shut.
             var dropArea = findChild(list, "dropArea");
-            tryVerify(function () { return !dropArea.visible; });
+            tryVerify(function () {
+                    return !dropArea.visible;
+                });
         }
 
         function clickPreset(i) {
@@ -91,7 +102,13 @@ Item {
         }
 
         function test_editAndClose_data() {
-            return [{ tag: "553", family560: false }, { tag: "560", family560: true }];
+            return [{
+                    "tag": "553",
+                    "family560": false
+                }, {
+                    "tag": "560",
+                    "family560": true
+                }];
         }
         function test_editAndClose(data) {
             start(data.family560);
@@ -123,10 +140,11 @@ Item {
             mouseRelease(target, 95, y0 + 40);
             compare(part("yBox").textValue, "34");
             compare(stored(1), ["AKM", "L-Click", "9", "0", "34", "0"]);
-
             var rate = part("rateSlider");
             mouseClick(rate, 60, 12);
-            tryVerify(function () { return rate.isDrop; });
+            tryVerify(function () {
+                    return rate.isDrop;
+                });
             var slider = findChild(rate, "slider");
             var hx = findChild(rate, "handle").x + 6;
             mousePress(slider, hx, 3);
@@ -158,7 +176,10 @@ Item {
         // The factory reset stores and sends the factory presets of the
         // first three slots.
         function test_resetData() {
-            start(false, { 0: ["M416", "L-Click", "30", "0", "40", "3"], 1: ["AKM", "L-Click", "12", "0", "1", "0"] });
+            start(false, {
+                    0: ["M416", "L-Click", "30", "0", "40", "3"],
+                    1: ["AKM", "L-Click", "12", "0", "1", "0"]
+                });
             gun.selectGun1 = 4;
             choose(part("slotList"), 2);
             root.factoryReset();
@@ -181,7 +202,9 @@ Item {
         // A stored pull beyond 64 is loaded and sent as 64; the Y box takes
         // 0 .. 64; the X box cannot be edited.
         function test_pullRange() {
-            start(false, { 2: ["M16A4", "L-Click", "9", "7", "99", "0"] });
+            start(false, {
+                    2: ["M16A4", "L-Click", "9", "7", "99", "0"]
+                });
             compare(gun.gunNumberModel.get(2).gunY, "64");
             var yBox = part("yBox");
             yBox.txtInput.forceActiveFocus();
@@ -190,12 +213,10 @@ Item {
             compare(yBox.textValue, "64");
             compare(part("redDot").y, 183);
             compare(stored(0)[4], "64");
-
             var xBox = part("xBox");
             mouseClick(xBox);
             keyClick("5");
             compare(xBox.textValue, "0");
-
             gun.selectGun3 = 2;
             mouseClick(findChild(gun, "closeImage"));
             compare(rig.gunSlot(2), "00 07 40");
@@ -207,10 +228,16 @@ Item {
             start(false);
             var rate = part("rateSlider");
             mouseClick(rate, 60, 12);
-            tryVerify(function () { return rate.isDrop; });
+            tryVerify(function () {
+                    return rate.isDrop;
+                });
             mouseClick(findChild(rate, "slider"), 60, 3);
-            tryVerify(function () { return rate.textValue !== "9MS"; });
-            tryVerify(function () { return stored(0)[2] !== "9"; });
+            tryVerify(function () {
+                    return rate.textValue !== "9MS";
+                });
+            tryVerify(function () {
+                    return stored(0)[2] !== "9";
+                });
             compare(stored(0)[2] + "MS", rate.textValue);
             verify(gun.isSave);
         }

@@ -11,7 +11,9 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     function findChild(item, name) {
@@ -63,7 +65,9 @@ Item {
         function start(model) {
             rig.reset(model);
             root = top.startOn(createTemporaryObject(interfaceComponent, top));
-            tryVerify(function () { return top.ready(root); }, 5000);
+            tryVerify(function () {
+                    return top.ready(root);
+                }, 5000);
             keyList = findChild(root, "keyMatrixMain");
             assign = top.english(root);
         }
@@ -93,10 +97,18 @@ Item {
         }
 
         function test_gunGroupOnlyOnGunModels_data() {
-            return [{ tag: "gun", gun: true }, { tag: "no gun", gun: false }];
+            return [{
+                    "tag": "gun",
+                    "gun": true
+                }, {
+                    "tag": "no gun",
+                    "gun": false
+                }];
         }
         function test_gunGroupOnlyOnGunModels(data) {
-            start({ gun: data.gun });
+            start({
+                    "gun": data.gun
+                });
             root.openKey(8);
             compare(findChild(assign, "gunChoice0") !== null, data.gun);
         }
@@ -222,7 +234,9 @@ Item {
         }
 
         function test_macroSentAtOnce() {
-            start({ family560: true });
+            start({
+                    "family560": true
+                });
             ui_View.createMacroIni("run", 0);
             ui_View.saveMacroIni("run", ["1,B", "0,300", "2,B"], 1);
             assign.macroList.addData(["jump", "run"], true);
@@ -237,7 +251,6 @@ Item {
             clickPart("macroMode2");
             compare(assign.keyCode1, 2);
             rig.clearRecords();
-
             assign.closeClicked();
             verify(!assign.visible);
             compare(record(3), [0x04, 2, 3, 1]);
@@ -250,11 +263,23 @@ Item {
         }
 
         function test_closeWithoutChange_data() {
-            return [
-                { tag: "right button", button: 1, codes: [0x00, 0x00, 0xF1, 0x00] },
-                { tag: "macro in the list", button: 2, codes: [0x04, 0, 2, 1], name: "jump", list: ["run", "jump"] },
-                { tag: "macro no longer in the list", button: 2, codes: [0x04, 0, 2, 0], name: "gone", list: ["run"] },
-            ];
+            return [{
+                    "tag": "right button",
+                    "button": 1,
+                    "codes": [0x00, 0x00, 0xF1, 0x00]
+                }, {
+                    "tag": "macro in the list",
+                    "button": 2,
+                    "codes": [0x04, 0, 2, 1],
+                    "name": "jump",
+                    "list": ["run", "jump"]
+                }, {
+                    "tag": "macro no longer in the list",
+                    "button": 2,
+                    "codes": [0x04, 0, 2, 0],
+                    "name": "gone",
+                    "list": ["run"]
+                },];
         }
         function test_closeWithoutChange(data) {
             start({});
@@ -262,8 +287,13 @@ Item {
                 ui_View.setData("mouseMacroKey/2", data.name);
                 assign.macroList.addData(data.list, true);
                 var c = data.codes;
-                keyList.modKeys.set(data.button, { keyCode0: c[0], keyCode1: c[1], keyCode2: c[2], keyCode3: c[3],
-                                                    keyText: assign.keyCodeToString(c[0], c[1], c[2], c[3]) });
+                keyList.modKeys.set(data.button, {
+                        "keyCode0": c[0],
+                        "keyCode1": c[1],
+                        "keyCode2": c[2],
+                        "keyCode3": c[3],
+                        "keyText": assign.keyCodeToString(c[0], c[1], c[2], c[3])
+                    });
             }
             var text = keyList.modKeys.get(data.button).keyText;
             root.openKey(data.button);
@@ -295,7 +325,9 @@ Item {
         }
 
         function test_scrollArea() {
-            start({ gun: true });
+            start({
+                    "gun": true
+                });
             root.openKey(8);
             var body = part("keyAssigmentBody");
             compare(body.height, 360);
@@ -340,10 +372,17 @@ Item {
         // DPI LOOP on button 6 and Ctrl+C on button 8, then Save: the key
         // matrix on the mouse, buttons 6 and 7 in swapped places.
         function test_saveReachesMouse_data() {
-            return [
-                { tag: "553", model: {}, matrixBytes: 64 },
-                { tag: "560", model: { family560: true }, matrixBytes: 128 },
-            ];
+            return [{
+                    "tag": "553",
+                    "model": {},
+                    "matrixBytes": 64
+                }, {
+                    "tag": "560",
+                    "model": {
+                        "family560": true
+                    },
+                    "matrixBytes": 128
+                },];
         }
         function test_saveReachesMouse(data) {
             start(data.model);
@@ -362,7 +401,6 @@ Item {
             verify(keyList.isSave);
             // Nothing reaches the mouse before Save.
             compare(rig.blocks(), []);
-
             mouseClick(findChild(root, "saveButton"));
             verify(!keyList.isSave);
             var matrix = rig.keyMatrix(1);
@@ -378,7 +416,10 @@ Item {
         // matrices with the fire periods of the three slots, and the gun
         // mask in profile image 0.
         function test_gunKeyOnQ718() {
-            start({ family560: true, gun: true });
+            start({
+                    "family560": true,
+                    "gun": true
+                });
             var gun = findChild(root, "gunControlMain");
             gun.selectGun1 = 0;
             gun.selectGun2 = 1;
@@ -438,10 +479,14 @@ Item {
         }
 
         function initTestCase() {
-            rig.reset({ gun: true });
+            rig.reset({
+                    "gun": true
+                });
             loader = interfaceComponent.createObject(top);
             root = top.startOn(loader);
-            tryVerify(function () { return top.ready(root); }, 5000);
+            tryVerify(function () {
+                    return top.ready(root);
+                }, 5000);
             assign = top.english(root);
             ui_View.setData("mouseMacroKey/6", "jump");
             ui_View.setData("mouseMacroKey/7", "gone");
@@ -449,36 +494,96 @@ Item {
         }
 
         function test_keyCodeToString_data() {
-            return [
-                { tag: "left", codes: [0, 0, 0xF0, 0], text: "Left Key" },
-                { tag: "forward", codes: [0, 0, 0xF4, 0], text: "Forward Key" },
-                { tag: "double click", codes: [0, 0xF0, 0x1E, 2], text: "Double Fire" },
-                { tag: "auto-fire", codes: [1, 0x04, 10, 0], text: "A" },
-                { tag: "auto-fire, usage without a name", codes: [1, 0x86, 10, 0], text: "" },
-                { tag: "combination", codes: [2, 0x05, 0x06, 0], text: "LCtrl+LAlt+C" },
-                { tag: "combination, right modifiers and two keys", codes: [2, 0x90, 0x04, 0x05],
-                  text: "RCtrl+RWin+A+B" },
-                { tag: "combination of modifiers only", codes: [2, 0x03, 0, 0], text: "LCtrl+LShift" },
-                { tag: "media", codes: [3, 0, 0x83, 0x01], text: "Player" },
-                { tag: "media without a match", codes: [3, 0, 0x83, 0x02], text: "" },
-                { tag: "macro in the list", codes: [4, 0, 6, 1], text: "jump" },
-                { tag: "macro name no longer in the list", codes: [4, 0, 7, 0], text: "" },
-                { tag: "macro without a stored name", codes: [4, 0, 9, 0], text: "" },
-                { tag: "dpi", codes: [5, 0, 3, 0], text: "DPI LOOP" },
-                { tag: "sniper", codes: [5, 0, 4, 0], text: "Sniper Key" },
-                { tag: "dpi without a match", codes: [5, 0, 9, 0], text: "" },
-                { tag: "system, modifier byte not compared", codes: [6, 0x00, 0x2c, 0x1b], text: "Max" },
-                { tag: "system pair matching no choice", codes: [6, 0, 0x2c, 0x99], text: "" },
-                { tag: "shortcut", codes: [7, 0, 0xe0, 0x06], text: "Copy" },
-                { tag: "gun", codes: [8, 0, 2, 0], text: "Two Gun" },
-                { tag: "fixed entry", codes: [0xFF, 0, 1, 0], text: "" },
-            ];
+            return [{
+                    "tag": "left",
+                    "codes": [0, 0, 0xF0, 0],
+                    "text": "Left Key"
+                }, {
+                    "tag": "forward",
+                    "codes": [0, 0, 0xF4, 0],
+                    "text": "Forward Key"
+                }, {
+                    "tag": "double click",
+                    "codes": [0, 0xF0, 0x1E, 2],
+                    "text": "Double Fire"
+                }, {
+                    "tag": "auto-fire",
+                    "codes": [1, 0x04, 10, 0],
+                    "text": "A"
+                }, {
+                    "tag": "auto-fire, usage without a name",
+                    "codes": [1, 0x86, 10, 0],
+                    "text": ""
+                }, {
+                    "tag": "combination",
+                    "codes": [2, 0x05, 0x06, 0],
+                    "text": "LCtrl+LAlt+C"
+                }, {
+                    "tag": "combination, right modifiers and two keys",
+                    "codes": [2, 0x90, 0x04, 0x05],
+                    "text": "RCtrl+RWin+A+B"
+                }, {
+                    "tag": "combination of modifiers only",
+                    "codes": [2, 0x03, 0, 0],
+                    "text": "LCtrl+LShift"
+                }, {
+                    "tag": "media",
+                    "codes": [3, 0, 0x83, 0x01],
+                    "text": "Player"
+                }, {
+                    "tag": "media without a match",
+                    "codes": [3, 0, 0x83, 0x02],
+                    "text": ""
+                }, {
+                    "tag": "macro in the list",
+                    "codes": [4, 0, 6, 1],
+                    "text": "jump"
+                }, {
+                    "tag": "macro name no longer in the list",
+                    "codes": [4, 0, 7, 0],
+                    "text": ""
+                }, {
+                    "tag": "macro without a stored name",
+                    "codes": [4, 0, 9, 0],
+                    "text": ""
+                }, {
+                    "tag": "dpi",
+                    "codes": [5, 0, 3, 0],
+                    "text": "DPI LOOP"
+                }, {
+                    "tag": "sniper",
+                    "codes": [5, 0, 4, 0],
+                    "text": "Sniper Key"
+                }, {
+                    "tag": "dpi without a match",
+                    "codes": [5, 0, 9, 0],
+                    "text": ""
+                }, {
+                    "tag": "system, modifier byte not compared",
+                    "codes": [6, 0x00, 0x2c, 0x1b],
+                    "text": "Max"
+                }, {
+                    "tag": "system pair matching no choice",
+                    "codes": [6, 0, 0x2c, 0x99],
+                    "text": ""
+                }, {
+                    "tag": "shortcut",
+                    "codes": [7, 0, 0xe0, 0x06],
+                    "text": "Copy"
+                }, {
+                    "tag": "gun",
+                    "codes": [8, 0, 2, 0],
+                    "text": "Two Gun"
+                }, {
+                    "tag": "fixed entry",
+                    "codes": [0xFF, 0, 1, 0],
+                    "text": ""
+                },];
         }
         function test_keyCodeToString(data) {
             var c = data.codes;
             compare(assign.keyCodeToString(c[0], c[1], c[2], c[3]), data.text);
         }
-
     }
 
     // One interface for every row: the rows change nothing they share.
@@ -514,10 +619,14 @@ Item {
         }
 
         function initTestCase() {
-            rig.reset({ gun: true });
+            rig.reset({
+                    "gun": true
+                });
             loader = interfaceComponent.createObject(top);
             root = top.startOn(loader);
-            tryVerify(function () { return top.ready(root); }, 5000);
+            tryVerify(function () {
+                    return top.ready(root);
+                }, 5000);
             assign = top.english(root);
         }
 
@@ -525,51 +634,23 @@ Item {
         // the label it shows.
         function test_choices_data() {
             function radio(name, codes, text) {
-                return { tag: text, radio: name, codes: codes, text: text };
+                return {
+                    "tag": text,
+                    "radio": name,
+                    "codes": codes,
+                    "text": text
+                };
             }
             function cell(grid, index, codes, text) {
-                return { tag: text, grid: grid, cell: index, codes: codes, text: text };
+                return {
+                    "tag": text,
+                    "grid": grid,
+                    "cell": index,
+                    "codes": codes,
+                    "text": text
+                };
             }
-            return [
-                radio("mouseChoice0", [0x00, 0x00, 0xF0, 0x00], "Left Key"),
-                radio("mouseChoice1", [0x00, 0x00, 0xF2, 0x00], "Middle Key"),
-                radio("mouseChoice2", [0x00, 0x00, 0xF1, 0x00], "Right Key"),
-                radio("mouseChoice3", [0x00, 0x00, 0xF4, 0x00], "Forward Key"),
-                radio("mouseChoice4", [0x00, 0x00, 0xF3, 0x00], "Back Key"),
-                radio("mouseChoice5", [0x00, 0xF0, 0x1E, 0x02], "Double Fire"),
-                cell("mediaGrid", 0, [0x03, 0x00, 0x83, 0x01], "Player"),
-                cell("mediaGrid", 1, [0x03, 0x00, 0xB5, 0x00], "Next"),
-                cell("mediaGrid", 2, [0x03, 0x00, 0xB6, 0x00], "Privous"),
-                cell("mediaGrid", 3, [0x03, 0x00, 0xB7, 0x00], "Stop"),
-                cell("mediaGrid", 4, [0x03, 0x00, 0xE2, 0x00], "Mute"),
-                cell("mediaGrid", 5, [0x03, 0x00, 0xCD, 0x00], "Play/Pause"),
-                cell("mediaGrid", 6, [0x03, 0x00, 0xE9, 0x00], "Volumn+"),
-                cell("mediaGrid", 7, [0x03, 0x00, 0xEA, 0x00], "Volumn-"),
-                radio("dpiChoice0", [0x05, 0x00, 0x01, 0x00], "DPI+"),
-                radio("dpiChoice1", [0x05, 0x00, 0x02, 0x00], "DPI-"),
-                radio("dpiChoice2", [0x05, 0x00, 0x03, 0x00], "DPI LOOP"),
-                radio("dpiChoice3", [0x05, 0x00, 0x04, 0x00], "Sniper Key"),
-                cell("windowsGrid", 0, [0x06, 0x00, 0x94, 0x01], "My PC"),
-                cell("windowsGrid", 1, [0x06, 0x00, 0x23, 0x02], "Index"),
-                cell("windowsGrid", 2, [0x06, 0x00, 0x21, 0x02], "Search"),
-                cell("windowsGrid", 3, [0x06, 0x04, 0x2C, 0x1B], "Max"),
-                cell("windowsGrid", 4, [0x06, 0x04, 0x2C, 0x11], "Min"),
-                cell("windowsGrid", 5, [0x06, 0x00, 0xE3, 0x07], "Desktop"),
-                cell("windowsGrid", 6, [0x06, 0x00, 0xE3, 0x15], "Run"),
-                cell("shortcutGrid", 0, [0x07, 0x00, 0xE0, 0x11], "New"),
-                cell("shortcutGrid", 1, [0x07, 0x00, 0xE0, 0x1B], "Cut"),
-                cell("shortcutGrid", 2, [0x07, 0x00, 0xE0, 0x06], "Copy"),
-                cell("shortcutGrid", 3, [0x07, 0x00, 0xE0, 0x19], "Paste"),
-                cell("shortcutGrid", 4, [0x07, 0x00, 0xE0, 0x16], "Save"),
-                cell("shortcutGrid", 5, [0x07, 0x00, 0xE0, 0x13], "Print"),
-                cell("shortcutGrid", 6, [0x07, 0x00, 0xE0, 0x09], "Find"),
-                cell("shortcutGrid", 7, [0x07, 0x00, 0xE0, 0x1C], "Redo"),
-                cell("shortcutGrid", 8, [0x07, 0x00, 0xE0, 0x1D], "Undo"),
-                cell("shortcutGrid", 9, [0x07, 0x00, 0xE0, 0x04], "Select All"),
-                radio("gunChoice0", [0x08, 0x00, 0x01, 0x00], "One Gun"),
-                radio("gunChoice1", [0x08, 0x00, 0x02, 0x00], "Two Gun"),
-                radio("gunChoice2", [0x08, 0x00, 0x03, 0x00], "Three Gun"),
-            ];
+            return [radio("mouseChoice0", [0x00, 0x00, 0xF0, 0x00], "Left Key"), radio("mouseChoice1", [0x00, 0x00, 0xF2, 0x00], "Middle Key"), radio("mouseChoice2", [0x00, 0x00, 0xF1, 0x00], "Right Key"), radio("mouseChoice3", [0x00, 0x00, 0xF4, 0x00], "Forward Key"), radio("mouseChoice4", [0x00, 0x00, 0xF3, 0x00], "Back Key"), radio("mouseChoice5", [0x00, 0xF0, 0x1E, 0x02], "Double Fire"), cell("mediaGrid", 0, [0x03, 0x00, 0x83, 0x01], "Player"), cell("mediaGrid", 1, [0x03, 0x00, 0xB5, 0x00], "Next"), cell("mediaGrid", 2, [0x03, 0x00, 0xB6, 0x00], "Privous"), cell("mediaGrid", 3, [0x03, 0x00, 0xB7, 0x00], "Stop"), cell("mediaGrid", 4, [0x03, 0x00, 0xE2, 0x00], "Mute"), cell("mediaGrid", 5, [0x03, 0x00, 0xCD, 0x00], "Play/Pause"), cell("mediaGrid", 6, [0x03, 0x00, 0xE9, 0x00], "Volumn+"), cell("mediaGrid", 7, [0x03, 0x00, 0xEA, 0x00], "Volumn-"), radio("dpiChoice0", [0x05, 0x00, 0x01, 0x00], "DPI+"), radio("dpiChoice1", [0x05, 0x00, 0x02, 0x00], "DPI-"), radio("dpiChoice2", [0x05, 0x00, 0x03, 0x00], "DPI LOOP"), radio("dpiChoice3", [0x05, 0x00, 0x04, 0x00], "Sniper Key"), cell("windowsGrid", 0, [0x06, 0x00, 0x94, 0x01], "My PC"), cell("windowsGrid", 1, [0x06, 0x00, 0x23, 0x02], "Index"), cell("windowsGrid", 2, [0x06, 0x00, 0x21, 0x02], "Search"), cell("windowsGrid", 3, [0x06, 0x04, 0x2C, 0x1B], "Max"), cell("windowsGrid", 4, [0x06, 0x04, 0x2C, 0x11], "Min"), cell("windowsGrid", 5, [0x06, 0x00, 0xE3, 0x07], "Desktop"), cell("windowsGrid", 6, [0x06, 0x00, 0xE3, 0x15], "Run"), cell("shortcutGrid", 0, [0x07, 0x00, 0xE0, 0x11], "New"), cell("shortcutGrid", 1, [0x07, 0x00, 0xE0, 0x1B], "Cut"), cell("shortcutGrid", 2, [0x07, 0x00, 0xE0, 0x06], "Copy"), cell("shortcutGrid", 3, [0x07, 0x00, 0xE0, 0x19], "Paste"), cell("shortcutGrid", 4, [0x07, 0x00, 0xE0, 0x16], "Save"), cell("shortcutGrid", 5, [0x07, 0x00, 0xE0, 0x13], "Print"), cell("shortcutGrid", 6, [0x07, 0x00, 0xE0, 0x09], "Find"), cell("shortcutGrid", 7, [0x07, 0x00, 0xE0, 0x1C], "Redo"), cell("shortcutGrid", 8, [0x07, 0x00, 0xE0, 0x1D], "Undo"), cell("shortcutGrid", 9, [0x07, 0x00, 0xE0, 0x04], "Select All"), radio("gunChoice0", [0x08, 0x00, 0x01, 0x00], "One Gun"), radio("gunChoice1", [0x08, 0x00, 0x02, 0x00], "Two Gun"), radio("gunChoice2", [0x08, 0x00, 0x03, 0x00], "Three Gun"),];
         }
         function test_choices(data) {
             root.openKey(8);
@@ -579,7 +660,9 @@ Item {
                 verify(button.isSelect);
             } else {
                 var grid = clickPart(data.grid);
-                tryVerify(function () { return grid.isDrop; });
+                tryVerify(function () {
+                        return grid.isDrop;
+                    });
                 var kids = findChild(grid, "grid").children;
                 var cells = [];
                 for (var i = 0; i < kids.length; ++i) {
@@ -588,7 +671,9 @@ Item {
                 }
                 mouseClick(cells[data.cell]);
                 // Closed once the grid has slid out of sight.
-                tryVerify(function () { return !findChild(grid, "dropArea").visible; });
+                tryVerify(function () {
+                        return !findChild(grid, "dropArea").visible;
+                    });
                 // The grid's box shows the chosen label.
                 compare(grid.textValue, data.text);
             }
@@ -596,6 +681,5 @@ Item {
             compare(assign.keyString, data.text);
             compare(assign.title, "Key 9 : " + data.text);
         }
-
     }
 }

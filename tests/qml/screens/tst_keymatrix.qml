@@ -10,7 +10,9 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     TestCase {
@@ -44,7 +46,9 @@ Item {
             var loader = createTemporaryObject(interfaceComponent, top);
             root = loader.item;
             root.initUI();
-            tryVerify(function () { return rig.viewEnabled() && root.mainScreenUp; }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled() && root.mainScreenUp;
+                }, 5000);
             keyList = findChild(root, "keyMatrixMain");
             picture = findChild(root, "mouseMain");
             assign = findChild(root, "keyAssigmentMain");
@@ -97,11 +101,13 @@ Item {
         // A record too short or with values above a byte: missing values
         // are 0, the rest are cut to bytes, on the screen and on the wire.
         function test_damagedRecords() {
-            start({ family560: true }, function () {
-                ui_View.setDataList("mouseKeyMatrix/8", [2, 257]);
-                ui_View.setDataList("mouseKeyMatrix/9", [1, 260, 300]);
-                ui_View.setDataList("mouseKeyMatrix/10", []);
-            });
+            start({
+                    "family560": true
+                }, function () {
+                    ui_View.setDataList("mouseKeyMatrix/8", [2, 257]);
+                    ui_View.setDataList("mouseKeyMatrix/9", [1, 260, 300]);
+                    ui_View.setDataList("mouseKeyMatrix/10", []);
+                });
             compare(record(8), [0x02, 0x01, 0x00, 0x00]);
             compare(keyList.modKeys.get(8).keyText, "LCtrl");
             compare(record(9), [0x01, 0x04, 44, 0]);
@@ -134,8 +140,7 @@ Item {
         // Markers sit where the layout puts them, 48 by 24 each.
         function test_markerPositions() {
             start({});
-            var places = [[370, 132], [562, 132], [510, 104], [380, 310], [380, 360], [515, 275],
-                          [515, 315], [375, 270]];
+            var places = [[370, 132], [562, 132], [510, 104], [380, 310], [380, 360], [515, 275], [515, 315], [375, 270]];
             for (var i = 0; i < 8; ++i) {
                 var m = findChild(root, "marker" + (i + 1));
                 var at = m.mapToItem(root, 0, 0);
@@ -150,10 +155,17 @@ Item {
         // the list or the picture; another button opens the screen; with a
         // second left button the first opens again.
         function test_lastLeftButtonGuard_data() {
-            return [
-                { tag: "list", target: function (i) { return findChild(root, "keyRow" + i); } },
-                { tag: "picture", target: function (i) { return findChild(root, "marker" + (i + 1)); } },
-            ];
+            return [{
+                    "tag": "list",
+                    "target": function (i) {
+                        return findChild(root, "keyRow" + i);
+                    }
+                }, {
+                    "tag": "picture",
+                    "target": function (i) {
+                        return findChild(root, "marker" + (i + 1));
+                    }
+                },];
         }
         function test_lastLeftButtonGuard(data) {
             start({});
@@ -162,14 +174,18 @@ Item {
             verify(!findChild(root, "mask").visible);
             if (data.tag === "picture")
                 compare(picture.selectKey, -1);
-
             mouseClick(data.target(2));
             verify(assign.visible);
             compare(picture.selectKey, 2);
             compare(assign.keyString, "中键");
             assign.closeClicked();
-
-            keyList.modKeys.set(1, { keyCode0: 0, keyCode1: 0, keyCode2: 0xF0, keyCode3: 0, keyText: "" });
+            keyList.modKeys.set(1, {
+                    "keyCode0": 0,
+                    "keyCode1": 0,
+                    "keyCode2": 0xF0,
+                    "keyCode3": 0,
+                    "keyText": ""
+                });
             mouseClick(data.target(0));
             verify(assign.visible);
             compare(picture.selectKey, 0);
@@ -178,11 +194,25 @@ Item {
         // The reset image gives every button its default back and sends the
         // macros that defaults hold.
         function test_resetResendsMacros() {
-            start({ family560: true });
+            start({
+                    "family560": true
+                });
             ui_View.createMacroIni("jump", 0);
             ui_View.saveMacroIni("jump", ["1,A", "0,300", "2,A"], 1);
-            keyList.modKeys_tmp.set(2, { keyCode0: 4, keyCode1: 0, keyCode2: 2, keyCode3: 0, keyText: "jump" });
-            keyList.modKeys.set(0, { keyCode0: 5, keyCode1: 0, keyCode2: 3, keyCode3: 0, keyText: "x" });
+            keyList.modKeys_tmp.set(2, {
+                    "keyCode0": 4,
+                    "keyCode1": 0,
+                    "keyCode2": 2,
+                    "keyCode3": 0,
+                    "keyText": "jump"
+                });
+            keyList.modKeys.set(0, {
+                    "keyCode0": 5,
+                    "keyCode1": 0,
+                    "keyCode2": 3,
+                    "keyCode3": 0,
+                    "keyText": "x"
+                });
             mouseClick(findChild(root, "keyMatrixReset"));
             compare(record(0), [0x00, 0x00, 0xF0, 0x00]);
             compare(record(2), [0x04, 0, 2, 0]);

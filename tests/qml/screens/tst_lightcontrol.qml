@@ -11,13 +11,14 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     // The shipped profile's colours (red, green, blue, magenta, yellow, cyan,
     // orange, pink) and light value (Breath, speed 2, brightness 4).
-    readonly property var shippedColours: ["#ff0000", "#00ff00", "#0000ff", "#ff00ff", "#ffff00", "#00ffff",
-        "#ff7f00", "#ff007f"]
+    readonly property var shippedColours: ["#ff0000", "#00ff00", "#0000ff", "#ff00ff", "#ffff00", "#00ffff", "#ff7f00", "#ff007f"]
     readonly property string shippedBytes: "ff 00 00 00 ff 00 00 00 ff ff 00 ff ff ff 00 00 ff ff ff 7f 00 ff 00 7f"
     // The bar's x in the colour part: a marker runs from 24 to 207.
     readonly property int barX: 32
@@ -40,7 +41,9 @@ Item {
     }
 
     function numbers(list) {
-        return (list || []).map(function (v) { return Number(v); });
+        return (list || []).map(function (v) {
+                return Number(v);
+            });
     }
 
     TestCase {
@@ -63,7 +66,9 @@ Item {
             verify(root !== null);
             root.initUI();
             root.setProtectUI(0);
-            tryVerify(function () { return rig.viewEnabled() && root.mainScreenUp; }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled() && root.mainScreenUp;
+                }, 5000);
             light = findChild(root, "lightControlMain");
             rig.clearRecords();
             return root;
@@ -136,12 +141,30 @@ Item {
         }
 
         function test_effectList_data() {
-            return [
-                { tag: "plain", model: {}, entries: [1, 2, 3, 4] },
-                { tag: "full colour", model: { colorful: true }, entries: [1, 2, 3, 4, 8] },
-                { tag: "55328", model: { is55328: true }, entries: [1, 2, 3, 4, 15] },
-                { tag: "full colour 55328", model: { colorful: true, is55328: true }, entries: [1, 2, 3, 4, 8, 15] },
-            ];
+            return [{
+                    "tag": "plain",
+                    "model": {},
+                    "entries": [1, 2, 3, 4]
+                }, {
+                    "tag": "full colour",
+                    "model": {
+                        "colorful": true
+                    },
+                    "entries": [1, 2, 3, 4, 8]
+                }, {
+                    "tag": "55328",
+                    "model": {
+                        "is55328": true
+                    },
+                    "entries": [1, 2, 3, 4, 15]
+                }, {
+                    "tag": "full colour 55328",
+                    "model": {
+                        "colorful": true,
+                        "is55328": true
+                    },
+                    "entries": [1, 2, 3, 4, 8, 15]
+                },];
         }
         // The extra entries are added once, at the first load; the texts
         // come from the language table.
@@ -162,18 +185,77 @@ Item {
         }
 
         function test_chooseEffect_data() {
-            return [
-                { tag: "0 static", model: {}, effect: 0, rows: [false, true], height: 224, speed: 2, brightness: 4, veil: false },
-                { tag: "1 breath", model: {}, effect: 1, rows: [true, false], height: 224, speed: 0, brightness: 4, veil: false },
-                { tag: "2 neon", model: {}, effect: 2, rows: [true, false], height: 224, speed: 0, brightness: 4, veil: true },
-                { tag: "3 off", model: {}, effect: 3, rows: [false, false], height: 176, speed: 2, brightness: 0, veil: true },
-                { tag: "4 twinkling", model: { colorful: true }, effect: 4, rows: [false, true], height: 224, speed: 2,
-                  brightness: 4, veil: false },
-                { tag: "4 breath loop on 55328", model: { is55328: true }, effect: 4, rows: [true, false], height: 224,
-                  speed: 0, brightness: 4, veil: false },
-                { tag: "5 breath loop after twinkling", model: { colorful: true, is55328: true }, effect: 5,
-                  rows: [true, true], height: 264, speed: 0, brightness: 4, veil: true },
-            ];
+            return [{
+                    "tag": "0 static",
+                    "model": {},
+                    "effect": 0,
+                    "rows": [false, true],
+                    "height": 224,
+                    "speed": 2,
+                    "brightness": 4,
+                    "veil": false
+                }, {
+                    "tag": "1 breath",
+                    "model": {},
+                    "effect": 1,
+                    "rows": [true, false],
+                    "height": 224,
+                    "speed": 0,
+                    "brightness": 4,
+                    "veil": false
+                }, {
+                    "tag": "2 neon",
+                    "model": {},
+                    "effect": 2,
+                    "rows": [true, false],
+                    "height": 224,
+                    "speed": 0,
+                    "brightness": 4,
+                    "veil": true
+                }, {
+                    "tag": "3 off",
+                    "model": {},
+                    "effect": 3,
+                    "rows": [false, false],
+                    "height": 176,
+                    "speed": 2,
+                    "brightness": 0,
+                    "veil": true
+                }, {
+                    "tag": "4 twinkling",
+                    "model": {
+                        "colorful": true
+                    },
+                    "effect": 4,
+                    "rows": [false, true],
+                    "height": 224,
+                    "speed": 2,
+                    "brightness": 4,
+                    "veil": false
+                }, {
+                    "tag": "4 breath loop on 55328",
+                    "model": {
+                        "is55328": true
+                    },
+                    "effect": 4,
+                    "rows": [true, false],
+                    "height": 224,
+                    "speed": 0,
+                    "brightness": 4,
+                    "veil": false
+                }, {
+                    "tag": "5 breath loop after twinkling",
+                    "model": {
+                        "colorful": true,
+                        "is55328": true
+                    },
+                    "effect": 5,
+                    "rows": [true, true],
+                    "height": 264,
+                    "speed": 0,
+                    "brightness": 4,
+                    "veil": true
+                },];
         }
         // A chosen effect shows its rows with their start values, selects
         // square 1 and veils the colours unless it takes them.
@@ -201,10 +283,14 @@ Item {
         // OFF chosen with the mouse: both rows go, brightness is step 0 and
         // the veil swallows clicks on the colours.
         function test_offWithTheMouse() {
-            start({}, { "mouse/dpiCount": 8 });
+            start({}, {
+                    "mouse/dpiCount": 8
+                });
             var list = light.lightModel;
             mouseClick(list);
-            tryVerify(function () { return list.isDrop; }, 2000);
+            tryVerify(function () {
+                    return list.isDrop;
+                }, 2000);
             mouseClick(list, 40, 24 + 3 * 24 + 12);
             tryCompare(light, "height", 176, 2000);
             verify(!child("speed").visible && !child("brightness").visible);
@@ -218,18 +304,51 @@ Item {
         }
 
         function test_squares_data() {
-            return [
-                { tag: "plain, 4 stages", model: {}, profile: { "mouse/dpiCount": 4, "mouse/currentDpiCount": 4 },
-                  effect: 1, shown: [true, true, true, true, false, false, false, false] },
-                { tag: "plain, 8 stages", model: {}, profile: { "mouse/dpiCount": 8 }, effect: 1,
-                  shown: [true, true, true, true, true, true, true, true] },
-                { tag: "full colour, 2 stages", model: { colorful: true }, profile: { "mouse/dpiCount": 2, "mouse/currentDpiCount": 2 },
-                  effect: 0, shown: [true, true, true, true, true, true, true, true] },
-                { tag: "55328, Breath", model: { is55328: true }, profile: {}, effect: 1,
-                  shown: [true, false, false, false, false, false, false, false] },
-                { tag: "55328, Breath Loop", model: { is55328: true }, profile: {}, effect: 4,
-                  shown: [true, true, true, true, true, true, true, false] },
-            ];
+            return [{
+                    "tag": "plain, 4 stages",
+                    "model": {},
+                    "profile": {
+                        "mouse/dpiCount": 4,
+                        "mouse/currentDpiCount": 4
+                    },
+                    "effect": 1,
+                    "shown": [true, true, true, true, false, false, false, false]
+                }, {
+                    "tag": "plain, 8 stages",
+                    "model": {},
+                    "profile": {
+                        "mouse/dpiCount": 8
+                    },
+                    "effect": 1,
+                    "shown": [true, true, true, true, true, true, true, true]
+                }, {
+                    "tag": "full colour, 2 stages",
+                    "model": {
+                        "colorful": true
+                    },
+                    "profile": {
+                        "mouse/dpiCount": 2,
+                        "mouse/currentDpiCount": 2
+                    },
+                    "effect": 0,
+                    "shown": [true, true, true, true, true, true, true, true]
+                }, {
+                    "tag": "55328, Breath",
+                    "model": {
+                        "is55328": true
+                    },
+                    "profile": {},
+                    "effect": 1,
+                    "shown": [true, false, false, false, false, false, false, false]
+                }, {
+                    "tag": "55328, Breath Loop",
+                    "model": {
+                        "is55328": true
+                    },
+                    "profile": {},
+                    "effect": 4,
+                    "shown": [true, true, true, true, true, true, true, false]
+                },];
         }
         // Which squares show; hidden squares' colours are still saved and
         // sent (family 553 without 55328: 10H twice with all 24 bytes).
@@ -242,14 +361,18 @@ Item {
             if (data.model.is55328)
                 return;
             light.saveData(true, 2);
-            compare(numbers(rig.profileValue("mouse/colorValue")), shippedBytes.split(" ").map(function (h) { return parseInt(h, 16); }));
+            compare(numbers(rig.profileValue("mouse/colorValue")), shippedBytes.split(" ").map(function (h) {
+                        return parseInt(h, 16);
+                    }));
             var type = data.model.colorful ? "00" : "01";
             compare(rig.blocks(), ["10 " + type + " 18 00 00 00 00", "10 " + type + " 18 00 00 00 00"]);
             compare(rig.data(), [shippedBytes, shippedBytes]);
         }
 
         function test_squareClick() {
-            start({}, { "mouse/dpiCount": 8 });
+            start({}, {
+                    "mouse/dpiCount": 8
+                });
             mouseClick(child("colourSquare3"));
             compare(light.selectColorBlock, 2);
             for (var n = 1; n <= 8; ++n)
@@ -260,17 +383,30 @@ Item {
         }
 
         function test_typedComponents_data() {
-            return [
-                { tag: "255, 255, 255", rgb: ["255", "255", "255"], colour: "#ffffff", x: 207 },
-                { tag: "10, 20, 30", rgb: ["10", "20", "30"], colour: "#0a141e", x: 24 },
-                { tag: "0, 255, 0", rgb: ["0", "255", "0"], colour: "#00ff00", x: 24 + 60 },
-            ];
+            return [{
+                    "tag": "255, 255, 255",
+                    "rgb": ["255", "255", "255"],
+                    "colour": "#ffffff",
+                    "x": 207
+                }, {
+                    "tag": "10, 20, 30",
+                    "rgb": ["10", "20", "30"],
+                    "colour": "#0a141e",
+                    "x": 24
+                }, {
+                    "tag": "0, 255, 0",
+                    "rgb": ["0", "255", "0"],
+                    "colour": "#00ff00",
+                    "x": 24 + 60
+                },];
         }
         // Typed components colour the square exactly; the marker goes to the
         // colour's place on the bar, white to its right end, colours off the
         // ring to its left end.
         function test_typedComponents(data) {
-            start({ colorful: true });
+            start({
+                    "colorful": true
+                });
             choose(0);
             mouseClick(child("colourSquare2"));
             light.isSave = false;
@@ -287,7 +423,9 @@ Item {
         // Save takes a component still being typed, and leaves nothing
         // pending.
         function test_saveWhileTyping() {
-            start({ colorful: true });
+            start({
+                    "colorful": true
+                });
             choose(0);
             light.isSave = false;
             type("greenBox", "128");
@@ -301,7 +439,9 @@ Item {
 
         // Text the validator lets through above 255 is read as 255.
         function test_typedComponentIsClamped() {
-            start({ colorful: true });
+            start({
+                    "colorful": true
+                });
             choose(0);
             var red = child("redBox");
             red.txtInput.forceActiveFocus();
@@ -312,17 +452,34 @@ Item {
         }
 
         function test_dragMarker_data() {
-            return [
-                { tag: "right end is white", x: 400, colour: "#ffffff", rgb: ["255", "255", "255"] },
-                { tag: "just short of it is red", x: 206, colour: "#ff0000", rgb: ["255", "0", "0"] },
-                { tag: "green", x: 24 + 60, colour: "#00ff00", rgb: ["0", "255", "0"] },
-                { tag: "left end is red", x: -100, colour: "#ff0000", rgb: ["255", "0", "0"] },
-            ];
+            return [{
+                    "tag": "right end is white",
+                    "x": 400,
+                    "colour": "#ffffff",
+                    "rgb": ["255", "255", "255"]
+                }, {
+                    "tag": "just short of it is red",
+                    "x": 206,
+                    "colour": "#ff0000",
+                    "rgb": ["255", "0", "0"]
+                }, {
+                    "tag": "green",
+                    "x": 24 + 60,
+                    "colour": "#00ff00",
+                    "rgb": ["0", "255", "0"]
+                }, {
+                    "tag": "left end is red",
+                    "x": -100,
+                    "colour": "#ff0000",
+                    "rgb": ["255", "0", "0"]
+                },];
         }
         // Dragging a marker colours its square and the boxes as it moves;
         // the release marks the change.
         function test_dragMarker(data) {
-            start({ colorful: true });
+            start({
+                    "colorful": true
+                });
             choose(0);
             mouseClick(child("colourSquare4"));
             light.isSave = false;
@@ -348,22 +505,38 @@ Item {
 
         function test_saveAfterChange_data() {
             var green = "00 ff 00 00 ff 00 00 00 ff ff 00 ff ff ff 00 00 ff ff ff 7f 00 ff 00 7f";
-            return [
-                { tag: "553", model: {}, blocks: ["0d 01 05 02 00 00 00", "10 01 18 00 00 00 00", "10 01 18 00 00 00 00"],
-                  data: [green, green] },
-                { tag: "553 full colour", model: { colorful: true },
-                  blocks: ["0d 01 80 00 00 00 00", "10 00 18 00 00 00 00", "10 00 18 00 00 00 00"], data: [green, green] },
-                { tag: "560 full colour gun", model: { family560: true, colorful: true, gun: true },
-                  blocks: ["0c 01 80 00 00 00 00", "0c 02 80 00 00 00 00", "0c 03 80 00 00 00 00", "0c 04 80 00 00 00 00",
-                           "0c 00 80 00 00 00 00"],
-                  images: true, effect: "01 80 00", colours: green },
-            ];
+            return [{
+                    "tag": "553",
+                    "model": {},
+                    "blocks": ["0d 01 05 02 00 00 00", "10 01 18 00 00 00 00", "10 01 18 00 00 00 00"],
+                    "data": [green, green]
+                }, {
+                    "tag": "553 full colour",
+                    "model": {
+                        "colorful": true
+                    },
+                    "blocks": ["0d 01 80 00 00 00 00", "10 00 18 00 00 00 00", "10 00 18 00 00 00 00"],
+                    "data": [green, green]
+                }, {
+                    "tag": "560 full colour gun",
+                    "model": {
+                        "family560": true,
+                        "colorful": true,
+                        "gun": true
+                    },
+                    "blocks": ["0c 01 80 00 00 00 00", "0c 02 80 00 00 00 00", "0c 03 80 00 00 00 00", "0c 04 80 00 00 00 00", "0c 00 80 00 00 00 00"],
+                    "images": true,
+                    "effect": "01 80 00",
+                    "colours": green
+                },];
         }
         // Static, brightness 50 %, square 1 dragged to green, then Save:
         // stored in the profile and sent as the model's device operations
         // prescribe.
         function test_saveAfterChange(data) {
-            start(data.model, { "mouse/dpiCount": 8 });
+            start(data.model, {
+                    "mouse/dpiCount": 8
+                });
             choose(0);
             mouseClick(child("brightnessSlider"), 40, 3);
             tryCompare(light, "brightnessStep", 2, 2000);
@@ -392,18 +565,52 @@ Item {
 
         function test_eighthColourOf55328_data() {
             var noEighth = shippedBytes.split(" ").slice(0, 21).concat(["00", "00", "00"]).join(" ");
-            return [
-                { tag: "553 Breath", model: { is55328: true }, effect: 1, stored: "0, 0, 0",
-                  blocks: ["0d 02 01 01 00 00 00", "0c ff 00 00 00 00 00"], data: [] },
-                { tag: "553 Breath Loop", model: { is55328: true }, effect: 4, stored: "255, 0, 127",
-                  blocks: ["0d 02 01 03 00 00 00", "10 00 18 00 00 00 00"], data: [shippedBytes] },
-                { tag: "560 Breath", model: { is55328: true, family560: true }, effect: 1, stored: "0, 0, 0",
-                  image: noEighth },
-                { tag: "560 Static", model: { is55328: true, family560: true }, effect: 0, stored: "0, 0, 0",
-                  image: noEighth },
-                { tag: "560 Breath Loop", model: { is55328: true, family560: true }, effect: 4, stored: "255, 0, 127",
-                  image: shippedBytes },
-            ];
+            return [{
+                    "tag": "553 Breath",
+                    "model": {
+                        "is55328": true
+                    },
+                    "effect": 1,
+                    "stored": "0, 0, 0",
+                    "blocks": ["0d 02 01 01 00 00 00", "0c ff 00 00 00 00 00"],
+                    "data": []
+                }, {
+                    "tag": "553 Breath Loop",
+                    "model": {
+                        "is55328": true
+                    },
+                    "effect": 4,
+                    "stored": "255, 0, 127",
+                    "blocks": ["0d 02 01 03 00 00 00", "10 00 18 00 00 00 00"],
+                    "data": [shippedBytes]
+                }, {
+                    "tag": "560 Breath",
+                    "model": {
+                        "is55328": true,
+                        "family560": true
+                    },
+                    "effect": 1,
+                    "stored": "0, 0, 0",
+                    "image": noEighth
+                }, {
+                    "tag": "560 Static",
+                    "model": {
+                        "is55328": true,
+                        "family560": true
+                    },
+                    "effect": 0,
+                    "stored": "0, 0, 0",
+                    "image": noEighth
+                }, {
+                    "tag": "560 Breath Loop",
+                    "model": {
+                        "is55328": true,
+                        "family560": true
+                    },
+                    "effect": 4,
+                    "stored": "255, 0, 127",
+                    "image": shippedBytes
+                },];
         }
         // With the 55328 flag the eighth colour is stored and sent as 0, 0, 0
         // unless the effect is 4; the square keeps its colour on screen.
@@ -423,21 +630,45 @@ Item {
         }
 
         function test_damagedStoredValues_data() {
-            return [
-                { tag: "short values", light: ["2", "3"], colours: ["10", "20", "30", "40"], effect: 2, speed: 3, brightness: 0,
-                  squares: ["#0a141e", "#280000", "#000000"], sent: "0d 03 0c 02 00 00 00" },
-                { tag: "out of range", light: ["9", "7", "-1"], colours: ["300", "-1", "256", "x", "1", "2"], effect: -1,
-                  speed: 4, brightness: 0, squares: ["#ff00ff", "#000102", "#000000"], kept: true },
-                { tag: "empty", light: [], colours: [], effect: 0, speed: 0, brightness: 0,
-                  squares: ["#000000", "#000000", "#000000"], sent: "0d 01 01 02 00 00 00" },
-            ];
+            return [{
+                    "tag": "short values",
+                    "light": ["2", "3"],
+                    "colours": ["10", "20", "30", "40"],
+                    "effect": 2,
+                    "speed": 3,
+                    "brightness": 0,
+                    "squares": ["#0a141e", "#280000", "#000000"],
+                    "sent": "0d 03 0c 02 00 00 00"
+                }, {
+                    "tag": "out of range",
+                    "light": ["9", "7", "-1"],
+                    "colours": ["300", "-1", "256", "x", "1", "2"],
+                    "effect": -1,
+                    "speed": 4,
+                    "brightness": 0,
+                    "squares": ["#ff00ff", "#000102", "#000000"],
+                    "kept": true
+                }, {
+                    "tag": "empty",
+                    "light": [],
+                    "colours": [],
+                    "effect": 0,
+                    "speed": 0,
+                    "brightness": 0,
+                    "squares": ["#000000", "#000000", "#000000"],
+                    "sent": "0d 01 01 02 00 00 00"
+                },];
         }
         // Damaged stored values break nothing and are not sent as garbage:
         // missing places are 0, steps and components clamped. An effect the
         // list does not hold selects nothing and is kept: neither rewritten
         // nor sent.
         function test_damagedStoredValues(data) {
-            start({}, { "mouse/lightValue": data.light, "mouse/colorValue": data.colours, "mouse/dpiCount": 8 });
+            start({}, {
+                    "mouse/lightValue": data.light,
+                    "mouse/colorValue": data.colours,
+                    "mouse/dpiCount": 8
+                });
             compare(light.lightModel.currentSelect, data.effect);
             compare(light.lightModel.textValue, data.kept ? "" : light.lightControlLang[data.effect + 1]);
             compare(light.speedStep, data.speed);
@@ -448,21 +679,29 @@ Item {
             clickSave();
             if (data.kept) {
                 compare(rig.profileValue("mouse/lightValue"), data.light);
-                verify(rig.blocks().every(function (b) { return b.indexOf("0d") !== 0; }));
+                verify(rig.blocks().every(function (b) {
+                            return b.indexOf("0d") !== 0;
+                        }));
             } else {
                 compare(numbers(rig.profileValue("mouse/lightValue")), [data.effect, data.speed, data.brightness]);
                 compare(rig.blocks()[0], data.sent);
             }
             var stored = numbers(rig.profileValue("mouse/colorValue"));
             compare(stored.length, 24);
-            verify(stored.every(function (v) { return v >= 0 && v <= 255; }));
+            verify(stored.every(function (v) {
+                        return v >= 0 && v <= 255;
+                    }));
         }
 
         // The reset image loads the default profile's light and colours,
         // marks the change and sends nothing until Save.
         function test_resetImage() {
-            start({ colorful: true }, { "mouse/lightValue": ["0", "1", "1"],
-                                        "mouse/colorValue": ["1", "2", "3", "4", "5", "6"] });
+            start({
+                    "colorful": true
+                }, {
+                    "mouse/lightValue": ["0", "1", "1"],
+                    "mouse/colorValue": ["1", "2", "3", "4", "5", "6"]
+                });
             compare(squareColour(1), "#010203");
             mouseClick(child("lightReset"));
             compare(light.lightModel.currentSelect, 1);

@@ -11,7 +11,9 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     TestCase {
@@ -45,7 +47,10 @@ Item {
         // macros { name: [actions..., repeat] }, names the stored list, and
         // button 3 of profile 0 playing the macro bound3 when given.
         function start(setup) {
-            rig.reset({ family560: true, gun: true });
+            rig.reset({
+                    "family560": true,
+                    "gun": true
+                });
             setup = setup || {};
             var macros = setup.macros || {};
             for (var name in macros) {
@@ -62,7 +67,9 @@ Item {
             var loader = createTemporaryObject(interfaceComponent, top);
             root = loader.item;
             root.initUI();
-            tryVerify(function () { return rig.viewEnabled() && root.mainScreenUp; }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled() && root.mainScreenUp;
+                }, 5000);
             editor = findChild(root, "macroEditorMain");
             keyList = findChild(root, "keyMatrixMain");
             root.openMacroEditor();
@@ -102,7 +109,9 @@ Item {
 
         // The bytes of macro slot s, as far as the payload goes.
         function slotBytes(s, count) {
-            return rig.macro(s).split(" ").slice(0, count).map(function (h) { return parseInt(h, 16); });
+            return rig.macro(s).split(" ").slice(0, count).map(function (h) {
+                    return parseInt(h, 16);
+                });
         }
 
         function key(isDown, usage) {
@@ -110,9 +119,14 @@ Item {
         }
 
         // ---- The macro list ----------------------------------------------
-
         function test_newTakesTheSmallestFreeName() {
-            start({ names: ["Macro_0", "Macro_2"], macros: { "Macro_0": ["1"], "Macro_2": ["1"] } });
+            start({
+                    "names": ["Macro_0", "Macro_2"],
+                    "macros": {
+                        "Macro_0": ["1"],
+                        "Macro_2": ["1"]
+                    }
+                });
             mouseClick(part("newButton"));
             compare(names(), ["Macro_0", "Macro_2", "Macro_1"]);
             compare(editor.macroNumber_lv.currentIndex, 2);
@@ -124,7 +138,11 @@ Item {
 
         // A file left behind under a free name is not taken over as new.
         function test_newSkipsANameWithAFile() {
-            start({ macros: { "Macro_0": ["1,A", "2,A", "1"] } });
+            start({
+                    "macros": {
+                        "Macro_0": ["1,A", "2,A", "1"]
+                    }
+                });
             editor.newMacro();
             compare(names(), ["Macro_1"]);
             compare(ui_View.loadMacroIni("Macro_0"), ["1,A", "2,A", "1"]);
@@ -132,7 +150,9 @@ Item {
         }
 
         function test_hundredMacrosAtMost() {
-            start({ names: hundredNames() });
+            start({
+                    "names": hundredNames()
+                });
             rig.answerFileDialog("in.mc");
             editor.newMacro();
             editor.importMacro();
@@ -143,8 +163,13 @@ Item {
         }
 
         function test_importAndExport() {
-            start({ names: ["Macro_0", "Macro_1"],
-                    macros: { "Macro_0": ["1,A", "0,300", "2,A", "4"], "Macro_1": ["1"] } });
+            start({
+                    "names": ["Macro_0", "Macro_1"],
+                    "macros": {
+                        "Macro_0": ["1,A", "0,300", "2,A", "4"],
+                        "Macro_1": ["1"]
+                    }
+                });
             editor.selectMacro(0);
             rig.answerFileDialog("out.mc");
             editor.exportMacro();
@@ -166,14 +191,27 @@ Item {
         // An import that brings no macro (the dialog cancelled, or a file
         // that is not a macro) adds no entry and no file.
         function test_importOfNothingAddsNothing_data() {
-            return [
-                { tag: "cancelled", file: "", text: "" },
-                { tag: "not a macro", file: "notes.txt", text: "shopping list\n" },
-                { tag: "a settings file without actions", file: "other.ini", text: "[mouse]\nx=1\n" },
-            ];
+            return [{
+                    "tag": "cancelled",
+                    "file": "",
+                    "text": ""
+                }, {
+                    "tag": "not a macro",
+                    "file": "notes.txt",
+                    "text": "shopping list\n"
+                }, {
+                    "tag": "a settings file without actions",
+                    "file": "other.ini",
+                    "text": "[mouse]\nx=1\n"
+                },];
         }
         function test_importOfNothingAddsNothing(data) {
-            start({ names: ["Macro_0"], macros: { "Macro_0": ["1"] } });
+            start({
+                    "names": ["Macro_0"],
+                    "macros": {
+                        "Macro_0": ["1"]
+                    }
+                });
             if (data.file !== "")
                 rig.writeFile(data.file, data.text);
             var before = storedNames();
@@ -189,22 +227,41 @@ Item {
         // that binds the macro and the file's name follow; a name in use, or
         // one that cannot name a file, changes nothing.
         function test_rename_data() {
-            return [
-                { tag: "new name", text: "Jump", renamed: true },
-                { tag: "in use", text: "Macro_1", renamed: false },
-                { tag: "unchanged", text: "Macro_0", renamed: false },
-                { tag: "not a file name", text: "a/b", renamed: false },
-                { tag: "empty", text: "", renamed: false },
-            ];
+            return [{
+                    "tag": "new name",
+                    "text": "Jump",
+                    "renamed": true
+                }, {
+                    "tag": "in use",
+                    "text": "Macro_1",
+                    "renamed": false
+                }, {
+                    "tag": "unchanged",
+                    "text": "Macro_0",
+                    "renamed": false
+                }, {
+                    "tag": "not a file name",
+                    "text": "a/b",
+                    "renamed": false
+                }, {
+                    "tag": "empty",
+                    "text": "",
+                    "renamed": false
+                },];
         }
         function test_rename(data) {
-            start({ names: ["Macro_0", "Macro_1"], bound3: "Macro_0",
-                    macros: { "Macro_0": ["1,A", "2,A", "1"], "Macro_1": ["1"] } });
+            start({
+                    "names": ["Macro_0", "Macro_1"],
+                    "bound3": "Macro_0",
+                    "macros": {
+                        "Macro_0": ["1,A", "2,A", "1"],
+                        "Macro_1": ["1"]
+                    }
+                });
             // Profile 4 binds the macro to another button.
             ui_View.setCurrentProfile(4);
             ui_View.setData("mouseMacroKey/6", "Macro_0");
             ui_View.setCurrentProfile(0);
-
             var list = part("macroList");
             var row = list.itemAtIndex(0);
             mouseDoubleClickSequence(row, 20, 12);
@@ -218,7 +275,6 @@ Item {
                 keyClick(data.text.charAt(i));
             keyClick(Qt.Key_Return);
             compare(editor.renameIndex, -1);
-
             var name = data.renamed ? data.text : "Macro_0";
             compare(names(), [name, "Macro_1"]);
             compare(storedNames(), [name, "Macro_1"]);
@@ -234,8 +290,14 @@ Item {
         // Deleting: the file goes, the buttons that played the macro get
         // their factory function back, on disk and on the mouse.
         function test_delete() {
-            start({ names: ["Macro_0", "Macro_1"], bound3: "Macro_1",
-                    macros: { "Macro_0": ["1"], "Macro_1": ["1,A", "2,A", "1"] } });
+            start({
+                    "names": ["Macro_0", "Macro_1"],
+                    "bound3": "Macro_1",
+                    "macros": {
+                        "Macro_0": ["1"],
+                        "Macro_1": ["1,A", "2,A", "1"]
+                    }
+                });
             compare(keyList.modKeys.get(3).keyCode0, 4);
             editor.selectMacro(1);
             mouseClick(part("deleteButton"));
@@ -256,31 +318,37 @@ Item {
         // Recording without delays: a, b and Shift+1 become key actions, the
         // macro is stored and the button that plays it receives it encoded.
         function test_recordWithoutDelays() {
-            start({ bound3: "Macro_0" });
+            start({
+                    "bound3": "Macro_0"
+                });
             mouseClick(part("newButton"));
             compare(editor.macroNumber_lv.currentIndex, 0);
             mouseClick(part("recordButton"));
             verify(editor.isInputting);
-            var events = [[true, 0x04], [false, 0x04], [true, 0x05], [false, 0x05],
-                          [true, 0xE1], [true, 0x1E], [false, 0x1E], [false, 0xE1]];
+            var events = [[true, 0x04], [false, 0x04], [true, 0x05], [false, 0x05], [true, 0xE1], [true, 0x1E], [false, 0x1E], [false, 0xE1]];
             for (var i = 0; i < events.length; ++i)
                 key(events[i][0], events[i][1]);
             mouseClick(part("recordButton"));
             verify(!editor.isInputting);
-            compare(ui_View.loadMacroIni("Macro_0"),
-                    ["1,A", "2,A", "1,B", "2,B", "1,LShift", "1,1", "2,1", "2,LShift", "1"]);
-            compare(slotBytes(4, 20), [0x00, 0x01, 0x01, 0x04, 0x81, 0x04, 0x01, 0x05, 0x81, 0x05,
-                                       0x01, 0xE1, 0x01, 0x1E, 0x81, 0x1E, 0x81, 0xE1, 0x00, 0x00]);
+            compare(ui_View.loadMacroIni("Macro_0"), ["1,A", "2,A", "1,B", "2,B", "1,LShift", "1,1", "2,1", "2,LShift", "1"]);
+            compare(slotBytes(4, 20), [0x00, 0x01, 0x01, 0x04, 0x81, 0x04, 0x01, 0x05, 0x81, 0x05, 0x01, 0xE1, 0x01, 0x1E, 0x81, 0x1E, 0x81, 0xE1, 0x00, 0x00]);
         }
 
         // With "Delay" ticked, the ticks between two events become a delay.
         function test_recordWithDelays() {
-            start({ macros: { "Macro_0": ["1"] }, names: ["Macro_0"] });
+            start({
+                    "macros": {
+                        "Macro_0": ["1"]
+                    },
+                    "names": ["Macro_0"]
+                });
             editor.selectMacro(0);
             mouseClick(part("delayCheck"));
             editor.startRecord();
             key(true, 0x04);
-            tryVerify(function () { return editor.tickCount >= 3; }, 2000);
+            tryVerify(function () {
+                    return editor.tickCount >= 3;
+                }, 2000);
             var ticks = editor.tickCount;
             key(false, 0x04);
             compare(editor.tickCount, 0);
@@ -290,7 +358,12 @@ Item {
 
         // Events stop being taken once the encoded macro reaches 126 bytes.
         function test_recordingStopsAtTheLimit() {
-            start({ macros: { "Macro_0": ["1"] }, names: ["Macro_0"] });
+            start({
+                    "macros": {
+                        "Macro_0": ["1"]
+                    },
+                    "names": ["Macro_0"]
+                });
             editor.selectMacro(0);
             editor.startRecord();
             for (var i = 0; i < 70; ++i)
@@ -303,7 +376,12 @@ Item {
 
         // Keys reach the editor only while it records and a macro is selected.
         function test_noMacroNoRecording() {
-            start({ macros: { "Macro_0": ["1"] }, names: ["Macro_0"] });
+            start({
+                    "macros": {
+                        "Macro_0": ["1"]
+                    },
+                    "names": ["Macro_0"]
+                });
             editor.startRecord();
             verify(!editor.isInputting);
             key(true, 0x04);
@@ -312,7 +390,12 @@ Item {
 
         // Closing while recording stops and stores the recording.
         function test_closeWhileRecording() {
-            start({ macros: { "Macro_0": ["1"] }, names: ["Macro_0"] });
+            start({
+                    "macros": {
+                        "Macro_0": ["1"]
+                    },
+                    "names": ["Macro_0"]
+                });
             editor.selectMacro(0);
             editor.startRecord();
             key(true, 0x05);
@@ -324,35 +407,89 @@ Item {
         }
 
         // ---- Editing actions --------------------------------------------
-
         function test_edit_data() {
             var ab = ["1,A", "0,300", "2,A", "2"];
-            return [
-                { tag: "delete", actions: ab, select: 1, op: "deleteAction", stored: ["1,A", "2,A", "2"] },
-                { tag: "insert delay before", actions: ab, select: 2, op: "insertDelay",
-                  stored: ["1,A", "0,300", "0,50", "2,A", "2"], selected: 2 },
-                { tag: "insert left key after", actions: ab, select: 0, op: "left",
-                  stored: ["1,A", "3,MS-L", "4,MS-L", "0,300", "2,A", "2"] },
-                { tag: "insert right key at the end", actions: ab, select: 2, op: "right",
-                  stored: ["1,A", "0,300", "2,A", "3,MS-R", "4,MS-R", "2"] },
-                { tag: "insert middle key, none selected", actions: ab, select: -1, op: "middle",
-                  stored: ["1,A", "0,300", "2,A", "3,MS-M", "4,MS-M", "2"] },
-                { tag: "insert key before", actions: ab, select: 1, op: "key",
-                  stored: ["1,A", "1,B", "2,B", "0,300", "2,A", "2"] },
-                { tag: "insert key at the end", actions: ab, select: 2, op: "key",
-                  stored: ["1,A", "0,300", "2,A", "1,B", "2,B", "2"] },
-                { tag: "delay edited", actions: ab, select: 1, op: "delay", text: "65535",
-                  stored: ["1,A", "0,65535", "2,A", "2"] },
-                { tag: "delay edited beyond 65535", actions: ab, select: 1, op: "delay", text: "70000",
-                  stored: ab },
-                { tag: "delay edited to text", actions: ab, select: 1, op: "delay", text: "x",
-                  stored: ab },
-                { tag: "times emptied", actions: ab, select: -1, op: "times", text: "",
-                  stored: ["1,A", "0,300", "2,A", "0"] },
-            ];
+            return [{
+                    "tag": "delete",
+                    "actions": ab,
+                    "select": 1,
+                    "op": "deleteAction",
+                    "stored": ["1,A", "2,A", "2"]
+                }, {
+                    "tag": "insert delay before",
+                    "actions": ab,
+                    "select": 2,
+                    "op": "insertDelay",
+                    "stored": ["1,A", "0,300", "0,50", "2,A", "2"],
+                    "selected": 2
+                }, {
+                    "tag": "insert left key after",
+                    "actions": ab,
+                    "select": 0,
+                    "op": "left",
+                    "stored": ["1,A", "3,MS-L", "4,MS-L", "0,300", "2,A", "2"]
+                }, {
+                    "tag": "insert right key at the end",
+                    "actions": ab,
+                    "select": 2,
+                    "op": "right",
+                    "stored": ["1,A", "0,300", "2,A", "3,MS-R", "4,MS-R", "2"]
+                }, {
+                    "tag": "insert middle key, none selected",
+                    "actions": ab,
+                    "select": -1,
+                    "op": "middle",
+                    "stored": ["1,A", "0,300", "2,A", "3,MS-M", "4,MS-M", "2"]
+                }, {
+                    "tag": "insert key before",
+                    "actions": ab,
+                    "select": 1,
+                    "op": "key",
+                    "stored": ["1,A", "1,B", "2,B", "0,300", "2,A", "2"]
+                }, {
+                    "tag": "insert key at the end",
+                    "actions": ab,
+                    "select": 2,
+                    "op": "key",
+                    "stored": ["1,A", "0,300", "2,A", "1,B", "2,B", "2"]
+                }, {
+                    "tag": "delay edited",
+                    "actions": ab,
+                    "select": 1,
+                    "op": "delay",
+                    "text": "65535",
+                    "stored": ["1,A", "0,65535", "2,A", "2"]
+                }, {
+                    "tag": "delay edited beyond 65535",
+                    "actions": ab,
+                    "select": 1,
+                    "op": "delay",
+                    "text": "70000",
+                    "stored": ab
+                }, {
+                    "tag": "delay edited to text",
+                    "actions": ab,
+                    "select": 1,
+                    "op": "delay",
+                    "text": "x",
+                    "stored": ab
+                }, {
+                    "tag": "times emptied",
+                    "actions": ab,
+                    "select": -1,
+                    "op": "times",
+                    "text": "",
+                    "stored": ["1,A", "0,300", "2,A", "0"]
+                },];
         }
         function test_edit(data) {
-            start({ macros: { "Macro_0": data.actions }, names: ["Macro_0"], bound3: "Macro_0" });
+            start({
+                    "macros": {
+                        "Macro_0": data.actions
+                    },
+                    "names": ["Macro_0"],
+                    "bound3": "Macro_0"
+                });
             editor.selectMacro(0);
             part("actionList").currentIndex = data.select;
             if (data.op === "deleteAction" || data.op === "insertDelay") {
@@ -399,7 +536,12 @@ Item {
             for (var i = 0; i < 61; ++i)
                 stored.push(i % 2 ? "2,A" : "1,A");
             stored.push("1");
-            start({ macros: { "Macro_0": stored }, names: ["Macro_0"] });
+            start({
+                    "macros": {
+                        "Macro_0": stored
+                    },
+                    "names": ["Macro_0"]
+                });
             editor.selectMacro(0);
             compare(editor.encodedLength, 126);
             editor.insertDelay();
@@ -412,10 +554,17 @@ Item {
         // A delay that makes the macro longer than the 128 bytes of a slot
         // is refused; one that just fits is taken.
         function test_longDelayEdit_data() {
-            return [
-                { tag: "fits", actions: 60, length: 124, taken: true },
-                { tag: "too long", actions: 61, length: 126, taken: false },
-            ];
+            return [{
+                    "tag": "fits",
+                    "actions": 60,
+                    "length": 124,
+                    "taken": true
+                }, {
+                    "tag": "too long",
+                    "actions": 61,
+                    "length": 126,
+                    "taken": false
+                },];
         }
         function test_longDelayEdit(data) {
             var stored = [];
@@ -423,7 +572,12 @@ Item {
                 stored.push(i % 2 ? "2,A" : "1,A");
             stored.splice(1, 0, "0,10");
             stored.push("1");
-            start({ macros: { "Macro_0": stored }, names: ["Macro_0"] });
+            start({
+                    "macros": {
+                        "Macro_0": stored
+                    },
+                    "names": ["Macro_0"]
+                });
             editor.selectMacro(0);
             compare(editor.encodedLength, data.length);
             editor.startDelayEdit(1);
@@ -440,7 +594,12 @@ Item {
         // as it is when the macro is sent.
         function test_unplayableActionsAreNotSent() {
             var stored = ["1,A", "1,NoSuchKey", "9,A", "0,abc", "x,B", "2,A", "1"];
-            start({ macros: { "Macro_0": stored }, names: ["Macro_0"] });
+            start({
+                    "macros": {
+                        "Macro_0": stored
+                    },
+                    "names": ["Macro_0"]
+                });
             editor.sendMacro(2, "Macro_0");
             compare(slotBytes(3, 8), [0x00, 0x01, 0x01, 0x04, 0x81, 0x04, 0x00, 0x00]);
             compare(ui_View.loadMacroIni("Macro_0"), stored);
@@ -448,13 +607,17 @@ Item {
             editor.selectMacro(0);
             part("actionList").currentIndex = 0;
             editor.insertButton(0xF0);
-            compare(ui_View.loadMacroIni("Macro_0"),
-                    ["1,A", "3,MS-L", "4,MS-L", "1,NoSuchKey", "9,A", "0,abc", "x,B", "2,A", "1"]);
+            compare(ui_View.loadMacroIni("Macro_0"), ["1,A", "3,MS-L", "4,MS-L", "1,NoSuchKey", "9,A", "0,abc", "x,B", "2,A", "1"]);
         }
 
         // The action menu opens at the pointer, inside the editor.
         function test_actionMenu() {
-            start({ macros: { "Macro_0": ["1,A", "2,A", "1"] }, names: ["Macro_0"] });
+            start({
+                    "macros": {
+                        "Macro_0": ["1,A", "2,A", "1"]
+                    },
+                    "names": ["Macro_0"]
+                });
             editor.selectMacro(0);
             var list = part("actionList");
             mouseClick(list.itemAtIndex(1), 300, 12, Qt.RightButton);

@@ -11,7 +11,9 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     TestCase {
@@ -31,7 +33,9 @@ Item {
             verify(loader.item !== null);
             root = loader.item;
             root.initUI();
-            tryVerify(function () { return rig.viewEnabled(); }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled();
+                }, 5000);
             profile = findChild(root, "profileMain");
             root.openProfile();
             rig.clearRecords();
@@ -66,7 +70,9 @@ Item {
         // A new entry's delegate is made at the list's next layout.
         function entryItem(position) {
             var list = findChild(profile, "profileList");
-            tryVerify(function () { return list.itemAtIndex(position) !== null; }, 1000, "entry " + position);
+            tryVerify(function () {
+                    return list.itemAtIndex(position) !== null;
+                }, 1000, "entry " + position);
             return list.itemAtIndex(position);
         }
 
@@ -88,7 +94,9 @@ Item {
             verify(!profile.visible);
             var selector = findChild(root, "profileBtn");
             mouseClick(selector);
-            tryVerify(function () { return selector.isDrop; });
+            tryVerify(function () {
+                    return selector.isDrop;
+                });
             var number = profile.numberAt(position);
             mouseClick(findChild(selector, "listView").itemAtIndex(position));
             tryCompare(profile, "profileNo", number);
@@ -96,15 +104,23 @@ Item {
         }
 
         function test_init_data() {
-            return [
-                { tag: "shipped list", names: undefined, expected: ["标准0"] },
-                { tag: "standard renamed, the rest kept", names: ["Old0", "Game2", "Work1"],
-                  expected: ["标准0", "Game2", "Work1"] },
-                { tag: "corrupt list: valid entries, at most six, standard first",
-                  names: ["A1", "B1", "C9", "D", "S0", "E2", "F3", "G4", "H5", "I5"],
-                  expected: ["标准0", "A1", "E2", "F3", "G4", "H5"] },
-                { tag: "no standard profile", names: ["A1", "B2"], expected: ["标准0", "A1", "B2"] },
-            ];
+            return [{
+                    "tag": "shipped list",
+                    "names": undefined,
+                    "expected": ["标准0"]
+                }, {
+                    "tag": "standard renamed, the rest kept",
+                    "names": ["Old0", "Game2", "Work1"],
+                    "expected": ["标准0", "Game2", "Work1"]
+                }, {
+                    "tag": "corrupt list: valid entries, at most six, standard first",
+                    "names": ["A1", "B1", "C9", "D", "S0", "E2", "F3", "G4", "H5", "I5"],
+                    "expected": ["标准0", "A1", "E2", "F3", "G4", "H5"]
+                }, {
+                    "tag": "no standard profile",
+                    "names": ["A1", "B2"],
+                    "expected": ["标准0", "A1", "B2"]
+                },];
         }
 
         function test_init(data) {
@@ -138,16 +154,27 @@ Item {
 
         function test_delete_data() {
             // Profiles 1, 2 and 3 exist; profile 2 is in use.
-            return [
-                { tag: "the standard profile stays", position: 0,
-                  expected: ["标准0", "profile_01", "profile_12", "profile_23"], selector: 2 },
-                { tag: "the profile in use stays", position: 2,
-                  expected: ["标准0", "profile_01", "profile_12", "profile_23"], selector: 2 },
-                { tag: "another profile goes; the selector follows the one in use", position: 1,
-                  expected: ["标准0", "profile_12", "profile_23"], selector: 1 },
-                { tag: "one below the profile in use goes", position: 3,
-                  expected: ["标准0", "profile_01", "profile_12"], selector: 2 },
-            ];
+            return [{
+                    "tag": "the standard profile stays",
+                    "position": 0,
+                    "expected": ["标准0", "profile_01", "profile_12", "profile_23"],
+                    "selector": 2
+                }, {
+                    "tag": "the profile in use stays",
+                    "position": 2,
+                    "expected": ["标准0", "profile_01", "profile_12", "profile_23"],
+                    "selector": 2
+                }, {
+                    "tag": "another profile goes; the selector follows the one in use",
+                    "position": 1,
+                    "expected": ["标准0", "profile_12", "profile_23"],
+                    "selector": 1
+                }, {
+                    "tag": "one below the profile in use goes",
+                    "position": 3,
+                    "expected": ["标准0", "profile_01", "profile_12"],
+                    "selector": 2
+                },];
         }
 
         function test_delete(data) {
@@ -157,14 +184,12 @@ Item {
             chooseInTitleBar(2);
             compare(profile.profileNo, 2);
             mark(1, "mouse/scrollRate", 41);
-
             var menu = findChild(profile, "contextMenu");
             mouseClick(entryItem(data.position), 50, 10, Qt.RightButton);
             compare(profile.selectedEntry, data.position);
             verify(menu.visible);
             click("deleteEntry");
             verify(!menu.visible);
-
             compare(names(), data.expected);
             compare(stored(), data.expected);
             var selector = findChild(root, "profileBtn");
@@ -177,7 +202,9 @@ Item {
         // After a deletion from the middle the list positions no longer
         // match the stored numbers: a switch must load the entry's number.
         function test_switchAfterDeleteLoadsTheStoredNumber() {
-            start({ family560: true });
+            start({
+                    "family560": true
+                });
             click("newButton");
             click("newButton");
             mark(2, "mouse/reportRate", 0);
@@ -186,7 +213,6 @@ Item {
             mouseClick(entryItem(1), 50, 10, Qt.RightButton);
             click("deleteEntry");
             compare(names(), ["标准0", "profile_12"]);
-
             rig.clearRecords();
             chooseInTitleBar(1);
             compare(profile.profileNo, 2);
@@ -202,11 +228,16 @@ Item {
         // Export writes the entry the menu was opened on, whichever profile
         // is in use.
         function test_export_data() {
-            return [
-                { tag: "another entry", position: 1 },
-                { tag: "the entry in use", position: 2 },
-                { tag: "the standard profile", position: 0 },
-            ];
+            return [{
+                    "tag": "another entry",
+                    "position": 1
+                }, {
+                    "tag": "the entry in use",
+                    "position": 2
+                }, {
+                    "tag": "the standard profile",
+                    "position": 0
+                },];
         }
         function test_export(data) {
             start({});
@@ -235,7 +266,9 @@ Item {
         }
 
         function test_importAddsAProfile() {
-            start({ family560: true });
+            start({
+                    "family560": true
+                });
             exportMarkedStandard();
             click("newButton");
             rig.answerFileDialog("in.pf");
@@ -248,14 +281,23 @@ Item {
         }
 
         function test_importIntoFullList_data() {
-            return [
-                { tag: "another profile", position: 4, inUse: 3, reloaded: false },
-                { tag: "the profile in use: screens and mouse follow", position: 3, inUse: 3, reloaded: true },
-            ];
+            return [{
+                    "tag": "another profile",
+                    "position": 4,
+                    "inUse": 3,
+                    "reloaded": false
+                }, {
+                    "tag": "the profile in use: screens and mouse follow",
+                    "position": 3,
+                    "inUse": 3,
+                    "reloaded": true
+                },];
         }
 
         function test_importIntoFullList(data) {
-            start({ family560: true });
+            start({
+                    "family560": true
+                });
             exportMarkedStandard();
             for (var i = 0; i < 5; ++i)
                 click("newButton");
@@ -265,7 +307,6 @@ Item {
             rig.clearRecords();
             rig.answerFileDialog("in.pf");
             click("importButton");
-
             compare(names(), before);
             compare(stored(), before);
             var number = profile.numberAt(data.position);
@@ -277,10 +318,13 @@ Item {
         }
 
         function test_cancelledImportChangesNothing_data() {
-            return [
-                { tag: "room for a new profile", news: 1 },
-                { tag: "full list", news: 5 },
-            ];
+            return [{
+                    "tag": "room for a new profile",
+                    "news": 1
+                }, {
+                    "tag": "full list",
+                    "news": 5
+                },];
         }
 
         function test_cancelledImportChangesNothing(data) {
@@ -303,11 +347,19 @@ Item {
         }
 
         function test_rename_data() {
-            return [
-                { tag: "a new name", typed: "Game", expected: ["标准0", "Game1", "profile_12"] },
-                { tag: "a name another entry holds", typed: "profile_1", expected: ["标准0", "profile_01", "profile_12"] },
-                { tag: "nothing", typed: "", expected: ["标准0", "profile_01", "profile_12"] },
-            ];
+            return [{
+                    "tag": "a new name",
+                    "typed": "Game",
+                    "expected": ["标准0", "Game1", "profile_12"]
+                }, {
+                    "tag": "a name another entry holds",
+                    "typed": "profile_1",
+                    "expected": ["标准0", "profile_01", "profile_12"]
+                }, {
+                    "tag": "nothing",
+                    "typed": "",
+                    "expected": ["标准0", "profile_01", "profile_12"]
+                },];
         }
 
         function test_rename(data) {
@@ -317,7 +369,9 @@ Item {
             var entry = entryItem(1);
             mouseDoubleClickSequence(entry, 50, 10);
             var editor = findChild(entry, "nameEditor");
-            tryVerify(function () { return editor.activeFocus; });
+            tryVerify(function () {
+                    return editor.activeFocus;
+                });
             // The whole name is selected, so typing replaces it.
             compare(editor.selectedText, "profile_0");
             if (data.typed.length === 0)
@@ -337,7 +391,9 @@ Item {
             var entry = entryItem(1);
             mouseDoubleClickSequence(entry, 50, 10);
             var editor = findChild(entry, "nameEditor");
-            tryVerify(function () { return editor.activeFocus; });
+            tryVerify(function () {
+                    return editor.activeFocus;
+                });
             keyClick("X");
             // The screen's empty lower left.
             mousePress(profile, 30, 270);

@@ -10,7 +10,9 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     TestCase {
@@ -38,11 +40,21 @@ Item {
         }
 
         function test_initUI_data() {
-            return [
-                { tag: "553 gun", model: { gun: true }, blocks: ["8b 00 00 00 00 00 00"], editorBox: 100 },
-                { tag: "560 no gun", model: { family560: true }, blocks: ["82 00 00 00 00 00 00", "84 01 00 00 00 00 00"],
-                  editorBox: 76 },
-            ];
+            return [{
+                    "tag": "553 gun",
+                    "model": {
+                        "gun": true
+                    },
+                    "blocks": ["8b 00 00 00 00 00 00"],
+                    "editorBox": 100
+                }, {
+                    "tag": "560 no gun",
+                    "model": {
+                        "family560": true
+                    },
+                    "blocks": ["82 00 00 00 00 00 00", "84 01 00 00 00 00 00"],
+                    "editorBox": 76
+                },];
         }
 
         function test_initUI(data) {
@@ -50,7 +62,9 @@ Item {
             root.initUI();
             compare(rig.blocks(), data.blocks);
             verify(!rig.viewEnabled());
-            tryVerify(function () { return rig.viewEnabled(); }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled();
+                }, 5000);
             verify(root.mainScreenUp);
             compare(findChild(root, "editorBox").height, data.editorBox);
             // The stored profile reached the screens.
@@ -58,9 +72,13 @@ Item {
         }
 
         function test_reportRateChoice() {
-            var root = start({ family560: true });
+            var root = start({
+                    "family560": true
+                });
             root.initUI();
-            tryVerify(function () { return rig.viewEnabled(); }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled();
+                }, 5000);
             rig.clearRecords();
             var list = findChild(root, "reportRateList");
             // Choosing "125Hz" stores the position and sends the interval 8

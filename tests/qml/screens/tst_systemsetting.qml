@@ -11,7 +11,9 @@ Item {
 
     Component {
         id: interfaceComponent
-        Loader { source: rig.interfaceSource() }
+        Loader {
+            source: rig.interfaceSource()
+        }
     }
 
     TestCase {
@@ -27,7 +29,9 @@ Item {
             verify(loader.item !== null);
             root = loader.item;
             root.initUI();
-            tryVerify(function () { return rig.viewEnabled(); }, 5000);
+            tryVerify(function () {
+                    return rig.viewEnabled();
+                }, 5000);
             screen = findChild(root, "systemSettingMain");
             root.openSystemSetting();
             return screen;
@@ -50,7 +54,11 @@ Item {
         // session's in these tests, has not): a recording one.
         function startWithWheel() {
             start();
-            rig.useRecordingDesktop({ speed: true, doubleClick: true, wheel: true }, true);
+            rig.useRecordingDesktop({
+                    "speed": true,
+                    "doubleClick": true,
+                    "wheel": true
+                }, true);
             screen.init(false, false);
             return screen;
         }
@@ -69,7 +77,9 @@ Item {
         function typeRows(text) {
             var input = screen.rowsInput.txtInput;
             mouseClick(input);
-            tryVerify(function () { return input.activeFocus; });
+            tryVerify(function () {
+                    return input.activeFocus;
+                });
             input.selectAll();
             keyClick(Qt.Key_Delete);
             for (var i = 0; i < text.length; ++i)
@@ -81,21 +91,41 @@ Item {
         function test_slidersApplyTheirStep_data() {
             // Step s: pointer speed (2s, at least 1, - 10) / 10 on GNOME's
             // scale, double-click 900 - 70s ms.
-            return [
-                { tag: "3 is step 0", position: 3, speed: -0.9, doubleClick: "900" },
-                { tag: "4 is step 1", position: 4, speed: -0.8, doubleClick: "830" },
-                { tag: "36 is step 1", position: 36, speed: -0.8, doubleClick: "830" },
-                { tag: "37 is step 2", position: 37, speed: -0.6, doubleClick: "760" },
-                { tag: "337 is step 10", position: 337, speed: 1.0, doubleClick: "200" },
-            ];
+            return [{
+                    "tag": "3 is step 0",
+                    "position": 3,
+                    "speed": -0.9,
+                    "doubleClick": "900"
+                }, {
+                    "tag": "4 is step 1",
+                    "position": 4,
+                    "speed": -0.8,
+                    "doubleClick": "830"
+                }, {
+                    "tag": "36 is step 1",
+                    "position": 36,
+                    "speed": -0.8,
+                    "doubleClick": "830"
+                }, {
+                    "tag": "37 is step 2",
+                    "position": 37,
+                    "speed": -0.6,
+                    "doubleClick": "760"
+                }, {
+                    "tag": "337 is step 10",
+                    "position": 337,
+                    "speed": 1.0,
+                    "doubleClick": "200"
+                },];
         }
 
         function test_slidersApplyTheirStep(data) {
             start();
             clickSliderAt(screen.mouseSpeed, data.position);
-            tryVerify(function () { return Math.abs(Number(rig.pointerSetting("speed")) - data.speed) < 1e-9; });
+            tryVerify(function () {
+                    return Math.abs(Number(rig.pointerSetting("speed")) - data.speed) < 1e-9;
+                });
             compare(Number(rig.profileValue("mouse/mouseRate")), data.position);
-
             clickSliderAt(screen.doubleSpeed, data.position);
             compare(rig.pointerSetting("double-click"), data.doubleClick);
             compare(Number(rig.profileValue("mouse/doubleRate")), data.position);
@@ -129,12 +159,23 @@ Item {
         }
 
         function test_rowsBox_data() {
-            return [
-                { tag: "0 becomes 1", typed: "0", shown: "1" },
-                { tag: "empty becomes 1", typed: "", shown: "1" },
-                { tag: "100", typed: "100", shown: "100" },
-                { tag: "three digits at most", typed: "1000", shown: "100" },
-            ];
+            return [{
+                    "tag": "0 becomes 1",
+                    "typed": "0",
+                    "shown": "1"
+                }, {
+                    "tag": "empty becomes 1",
+                    "typed": "",
+                    "shown": "1"
+                }, {
+                    "tag": "100",
+                    "typed": "100",
+                    "shown": "100"
+                }, {
+                    "tag": "three digits at most",
+                    "typed": "1000",
+                    "shown": "100"
+                },];
         }
 
         function test_rowsBox(data) {
@@ -149,7 +190,6 @@ Item {
             clickSliderAt(screen.mouseSpeed, 337);
             clickSliderAt(screen.doubleSpeed, 3);
             mouseClick(findChild(screen, "screenRadio"));
-
             mouseClick(findChild(screen, "resetImage"));
             // The factory profile's 170, 170 and 3 lines, stored and applied.
             compare(screen.mouseSpeed.xPosition, 170);
@@ -180,10 +220,23 @@ Item {
         }
 
         function test_missingSettings_data() {
-            return [
-                { tag: "pointer speed", has: { doubleClick: true, wheel: true }, group: "mouseSpeed", line: 8 },
-                { tag: "double-click", has: { speed: true, wheel: true }, group: "doubleSpeed", line: 9 },
-            ];
+            return [{
+                    "tag": "pointer speed",
+                    "has": {
+                        "doubleClick": true,
+                        "wheel": true
+                    },
+                    "group": "mouseSpeed",
+                    "line": 8
+                }, {
+                    "tag": "double-click",
+                    "has": {
+                        "speed": true,
+                        "wheel": true
+                    },
+                    "group": "doubleSpeed",
+                    "line": 9
+                },];
         }
 
         function test_missingSettings(data) {
@@ -198,15 +251,19 @@ Item {
             var calls = rig.pointerCalls();
             compare(calls.length, 2);
             verify(calls.every(function (c) {
-                return c.indexOf(data.group === "mouseSpeed" ? "speed" : "double-click") !== 0;
-            }));
+                        return c.indexOf(data.group === "mouseSpeed" ? "speed" : "double-click") !== 0;
+                    }));
         }
 
         // A write the desktop refuses says so under the setting, until one
         // succeeds.
         function test_aRefusedWriteIsShown() {
             start();
-            rig.useRecordingDesktop({ speed: true, doubleClick: true, wheel: true }, false);
+            rig.useRecordingDesktop({
+                    "speed": true,
+                    "doubleClick": true,
+                    "wheel": true
+                }, false);
             screen.init(false, false);
             clickSliderAt(screen.mouseSpeed, 337);
             tryCompare(screen.mouseSpeed.note, "visible", true);
@@ -214,8 +271,11 @@ Item {
             verify(!screen.doubleSpeed.note.visible);
             mouseClick(findChild(screen, "screenRadio"));
             compare(findChild(screen, "wheelNote").text, screen.systemSettingLang[11]);
-
-            rig.useRecordingDesktop({ speed: true, doubleClick: true, wheel: true }, true);
+            rig.useRecordingDesktop({
+                    "speed": true,
+                    "doubleClick": true,
+                    "wheel": true
+                }, true);
             clickSliderAt(screen.mouseSpeed, 3);
             tryCompare(screen.mouseSpeed.note, "visible", false);
         }
