@@ -6,34 +6,12 @@ import "qrc:/modules/qml/R4/dpiscale.js" as Scale
 // bridge and the virtual mouse: the DPI screen's sliders, stage count and
 // current stage, and the report-rate panel. Assertions are on the labels the
 // user sees, the profile file and the reports the mouse received.
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
 
     // The shipped profile: sensor 3389 (code = DPI / 50, low 8 bits; bit i of
     // bytes 82 and 83 set for a stage above 12799), five stages in use.
     readonly property var shipped: [400, 800, 1600, 3200, 6400, 8000, 12000, 16000]
-
-    function findChild(item, name) {
-        if (item.objectName === name)
-            return item;
-        // A drop-down's open list lives in a popup: its items hang under contentData.
-        var kids = item.contentData || item.data || item.children || [];
-        for (var i = 0; i < kids.length; ++i) {
-            var hit = findChild(kids[i], name);
-            if (hit)
-                return hit;
-        }
-        return null;
-    }
 
     function hex(bytes) {
         return bytes.map(function (b) {
@@ -79,19 +57,19 @@ Item {
             root.initUI();
             root.setProtectUI(0);
             tryVerify(function () {
-                    return rig.viewEnabled() && root.mainScreenUp;
+                    return top.interfaceUp(root);
                 }, 5000);
-            dpi = findChild(root, "dpiSettingMain");
+            dpi = top.findChild(root, "dpiSettingMain");
             rig.clearRecords();
             return root;
         }
 
         function slider(n) {
-            return findChild(dpi, "dpiSlider" + n);
+            return top.findChild(dpi, "dpiSlider" + n);
         }
 
         function label(n) {
-            return findChild(dpi, "dpiValue" + n).text;
+            return top.findChild(dpi, "dpiValue" + n).text;
         }
 
         function labels() {
@@ -106,7 +84,7 @@ Item {
         // the handle against the end.
         function dragTo(n, position) {
             var s = slider(n);
-            var handle = findChild(s, "handle");
+            var handle = top.findChild(s, "handle");
             var from = s.mapToItem(root, handle.x + 6, 0);
             var to = s.mapToItem(root, position + 6, 0);
             mousePress(root, from.x, from.y);
@@ -117,7 +95,7 @@ Item {
         }
 
         function clickSave() {
-            mouseClick(findChild(root, "saveButton"));
+            mouseClick(top.findChild(root, "saveButton"));
         }
 
         // Opens the stage-count list with the mouse and chooses entry i.
@@ -236,9 +214,9 @@ Item {
             compare(numbers(dpi.dpiValueArray), shipped);
             for (var n = 1; n <= 8; ++n) {
                 compare(label(n), "2000");
-                compare(findChild(dpi, "dpiStage" + n).visible, n <= 4);
+                compare(top.findChild(dpi, "dpiStage" + n).visible, n <= 4);
             }
-            compare(findChild(root, "lightControlMain").dpiCount, 4);
+            compare(top.findChild(root, "lightControlMain").dpiCount, 4);
         }
 
         function test_stageCountList() {
@@ -280,8 +258,8 @@ Item {
             chooseStages(0);
             verify(dpi.isSave);
             for (var n = 1; n <= 8; ++n) {
-                compare(findChild(dpi, "dpiStage" + n).visible, n === 1);
-                compare(findChild(dpi, "dpiValue" + n).visible, n === 1);
+                compare(top.findChild(dpi, "dpiStage" + n).visible, n === 1);
+                compare(top.findChild(dpi, "dpiValue" + n).visible, n === 1);
             }
             clickSave();
             compare(Number(rig.profileValue("mouse/currentDpiCount")), 1);
@@ -309,14 +287,14 @@ Item {
                 dpi.dpiSegment.valueChange(i);
                 compare(dpi.currentDpiCount, i + 1);
                 for (var n = 1; n <= 8; ++n) {
-                    var stage = findChild(dpi, "dpiStage" + n);
+                    var stage = top.findChild(dpi, "dpiStage" + n);
                     compare(stage.visible, n <= i + 1);
                     if (!stage.visible)
                         continue;
-                    var handle = findChild(slider(n), "handle");
+                    var handle = top.findChild(slider(n), "handle");
                     var centre = handle.mapToItem(dpi, 6, 6);
                     compare(Math.round(centre.x), Math.round(Scale.sliderCentre(n - 1, i + 1, 232)));
-                    var text = findChild(dpi, "dpiValue" + n);
+                    var text = top.findChild(dpi, "dpiValue" + n);
                     var left = text.mapToItem(dpi, 0, 0);
                     verify(left.x >= 0 && left.x + text.width <= 232);
                     verify(left.y + text.height <= 256);
@@ -335,10 +313,10 @@ Item {
                     "mouse/dpiValueArray": [16000, 200, 16000, 16000, 1600, 16000, 16000, 16000]
                 });
             compare(dpi.currentDpiCount, 8);
-            var size = findChild(dpi, "dpiValue1").font.pixelSize;
+            var size = top.findChild(dpi, "dpiValue1").font.pixelSize;
             var previousRight = -1;
             for (var n = 1; n <= 8; ++n) {
-                var text = findChild(dpi, "dpiValue" + n);
+                var text = top.findChild(dpi, "dpiValue" + n);
                 compare(text.font.pixelSize, size, "size of label " + n);
                 verify(text.contentWidth <= text.width, "label " + n + " is cut: " + text.contentWidth);
                 var left = text.mapToItem(dpi, 0, 0).x;
@@ -421,7 +399,7 @@ Item {
             root.setCurrentDPI(3);
             for (var n = 1; n <= 5; ++n) {
                 compare(isOrange(slider(n).colorS), n === 3, "slider " + n);
-                compare(isOrange(findChild(dpi, "dpiValue" + n).color), n === 3, "label " + n);
+                compare(isOrange(top.findChild(dpi, "dpiValue" + n).color), n === 3, "label " + n);
             }
             root.setCurrentDPI(0);
             compare(dpi.currentDPI, 2);
@@ -445,7 +423,7 @@ Item {
             dragTo(1, 100);
             dpi.isSave = false;
             rig.clearRecords();
-            var reset = findChild(dpi, "dpiReset");
+            var reset = top.findChild(dpi, "dpiReset");
             mouseClick(reset);
             compare(labels(), shipped);
             compare(dpi.currentDpiCount, 2);
@@ -467,7 +445,7 @@ Item {
             root.initUI();
             root.setProtectUI(0);
             tryVerify(function () {
-                    return rig.viewEnabled() && root.mainScreenUp;
+                    return top.interfaceUp(root);
                 }, 5000);
             rig.clearRecords();
             return root;
@@ -490,8 +468,8 @@ Item {
         // left column at x 24, its list 120 wide 8 px from its right edge.
         function test_choose125Hz(data) {
             var root = start(data.model);
-            var list = findChild(root, "reportRateList");
-            var panel = findChild(root, "reportRateMain");
+            var list = top.findChild(root, "reportRateList");
+            var panel = top.findChild(root, "reportRateMain");
             var panelAt = panel.mapToItem(root, 0, 0);
             compare(panelAt.x, 24);
             var box = list.mapToItem(root, 0, 0);
@@ -539,11 +517,11 @@ Item {
         function test_initSends(data) {
             var root = start({});
             ui_View.setData("mouse/reportRate", data.stored);
-            var panel = findChild(root, "reportRateMain");
+            var panel = top.findChild(root, "reportRateMain");
             panel.init(false);
             compare(rig.blocks(), []);
             panel.init(true);
-            compare(findChild(root, "reportRateList").textValue, data.shown);
+            compare(top.findChild(root, "reportRateList").textValue, data.shown);
             compare(rig.reportRate(), data.rate);
         }
     }

@@ -5,17 +5,8 @@ import QtTest
 // virtual mouse: presets chosen for the slots, the pull and the fire period
 // edited with the pointer, what the gun file holds and what the mouse gets
 // when the editor is closed, and the factory reset.
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
 
     TestCase {
         name: "GunControl"
@@ -24,21 +15,8 @@ Item {
         property var root: null
         property var gun: null
 
-        function findChild(item, name) {
-            if (item.objectName === name)
-                return item;
-            // A drop-down's open list lives in a popup: its items hang under contentData.
-            var kids = item.contentData || item.data || item.children || [];
-            for (var i = 0; i < kids.length; ++i) {
-                var hit = findChild(kids[i], name);
-                if (hit)
-                    return hit;
-            }
-            return null;
-        }
-
         function part(name) {
-            var item = findChild(gun, name);
+            var item = top.findChild(gun, name);
             verify(item !== null, name);
             return item;
         }
@@ -58,9 +36,9 @@ Item {
             root = loader.item;
             root.initUI();
             tryVerify(function () {
-                    return rig.viewEnabled() && root.mainScreenUp;
+                    return top.interfaceUp(root);
                 }, 5000);
-            gun = findChild(root, "gunControlMain");
+            gun = top.findChild(root, "gunControlMain");
             root.openGunEditor();
             rig.clearRecords();
         }
@@ -76,7 +54,7 @@ Item {
                 });
             mouseClick(list, 20, 24 + 24 * index + 12);
             // The choice is delivered once the list has slid shut.
-            var dropArea = findChild(list, "dropArea");
+            var dropArea = top.findChild(list, "dropArea");
             tryVerify(function () {
                     return !dropArea.visible;
                 });
@@ -145,8 +123,8 @@ Item {
             tryVerify(function () {
                     return rate.isDrop;
                 });
-            var slider = findChild(rate, "slider");
-            var hx = findChild(rate, "handle").x + 6;
+            var slider = top.findChild(rate, "slider");
+            var hx = top.findChild(rate, "handle").x + 6;
             mousePress(slider, hx, 3);
             mouseMove(slider, hx + 10, 3);
             mouseMove(slider, hx + 20, 3);
@@ -156,9 +134,9 @@ Item {
 
             // Closing sends the three slots, then the key matrix with the
             // slots' fire periods (29, 10, 10 ms).
-            mouseClick(findChild(gun, "closeImage"));
+            mouseClick(top.findChild(gun, "closeImage"));
             verify(!gun.visible && !gun.isSave);
-            verify(!findChild(root, "mask").visible);
+            verify(!top.findChild(root, "mask").visible);
             compare(slotOnMouse(0, data.family560), "00 00 22");
             compare(slotOnMouse(1, data.family560), "00 00 06");
             compare(slotOnMouse(2, data.family560), "00 00 06");
@@ -169,7 +147,7 @@ Item {
             // Closing again without a change sends nothing.
             root.openGunEditor();
             rig.clearRecords();
-            mouseClick(findChild(gun, "closeImage"));
+            mouseClick(top.findChild(gun, "closeImage"));
             compare(rig.blocks(), []);
         }
 
@@ -218,7 +196,7 @@ Item {
             keyClick("5");
             compare(xBox.textValue, "0");
             gun.selectGun3 = 2;
-            mouseClick(findChild(gun, "closeImage"));
+            mouseClick(top.findChild(gun, "closeImage"));
             compare(rig.gunSlot(2), "00 07 40");
         }
 
@@ -231,7 +209,7 @@ Item {
             tryVerify(function () {
                     return rate.isDrop;
                 });
-            mouseClick(findChild(rate, "slider"), 60, 3);
+            mouseClick(top.findChild(rate, "slider"), 60, 3);
             tryVerify(function () {
                     return rate.textValue !== "9MS";
                 });

@@ -4,30 +4,8 @@ import QtTest
 // The key assignment screen inside the real interface, on the real bridge
 // and the virtual mouse: the choices it offers, the two key captures, the
 // macro list, closing and resetting, and what Save puts on the mouse.
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
-
-    function findChild(item, name) {
-        if (item.objectName === name)
-            return item;
-        // A drop-down's open list lives in a popup: its items hang under contentData.
-        var kids = item.contentData || item.data || item.children || [];
-        for (var i = 0; i < kids.length; ++i) {
-            var hit = findChild(kids[i], name);
-            if (hit)
-                return hit;
-        }
-        return null;
-    }
 
     // Starts the interface a loader holds; ready() once it is up.
     function startOn(loader) {
@@ -36,12 +14,12 @@ Item {
         return root;
     }
     function ready(root) {
-        return rig.viewEnabled() && root.mainScreenUp;
+        return top.interfaceUp(root);
     }
     // The key assignment with the English labels, so that the expected
     // texts read as the table of choices does.
     function english(root) {
-        var assign = findChild(root, "keyAssigmentMain");
+        var assign = top.findChild(root, "keyAssigmentMain");
         assign.keyAssigmentLang = ui_View.getLangStrings("keyAssigment", "English");
         assign.init();
         rig.clearRecords();
@@ -57,7 +35,7 @@ Item {
         property var keyList: null
 
         function part(name) {
-            var item = findChild(assign, name);
+            var item = top.findChild(assign, name);
             verify(item !== null, name);
             return item;
         }
@@ -68,7 +46,7 @@ Item {
             tryVerify(function () {
                     return top.ready(root);
                 }, 5000);
-            keyList = findChild(root, "keyMatrixMain");
+            keyList = top.findChild(root, "keyMatrixMain");
             assign = top.english(root);
         }
 
@@ -110,7 +88,7 @@ Item {
                     "gun": data.gun
                 });
             root.openKey(8);
-            compare(findChild(assign, "gunChoice0") !== null, data.gun);
+            compare(top.findChild(assign, "gunChoice0") !== null, data.gun);
         }
 
         function test_autoFire() {
@@ -222,12 +200,12 @@ Item {
             var list = part("macroList");
             var body = part("keyAssigmentBody");
             body.contentY = 0;
-            var dropArea = findChild(list, "dropArea");
+            var dropArea = top.findChild(list, "dropArea");
             mouseClick(list, 40, 12);
             tryCompare(list, "isDrop", true);
-            var top = dropArea.contentItem.mapToItem(body, 0, 0).y;
-            verify(top >= 0, "list top " + top);
-            verify(top + dropArea.height <= body.height, "list bottom " + (top + dropArea.height));
+            var listTop = dropArea.contentItem.mapToItem(body, 0, 0).y;
+            verify(listTop >= 0, "list top " + listTop);
+            verify(listTop + dropArea.height <= body.height, "list bottom " + (listTop + dropArea.height));
             mouseClick(list, 40, 24 + 24 * 5 + 12);
             tryCompare(dropArea, "visible", false);
             compare(list.currentSelect, 5);
@@ -298,10 +276,10 @@ Item {
             var text = keyList.modKeys.get(data.button).keyText;
             root.openKey(data.button);
             rig.clearRecords();
-            mouseClick(findChild(assign, "closeImage"));
+            mouseClick(top.findChild(assign, "closeImage"));
             verify(!assign.visible);
-            verify(!findChild(root, "mask").visible);
-            compare(findChild(root, "mouseMain").selectKey, -1);
+            verify(!top.findChild(root, "mask").visible);
+            compare(top.findChild(root, "mouseMain").selectKey, -1);
             verify(!keyList.isSave);
             compare(rig.blocks(), []);
             compare(record(data.button), data.codes);
@@ -314,13 +292,13 @@ Item {
             start({});
             root.openKey(2);
             clickPart("dpiChoice1");
-            mouseClick(findChild(assign, "resetImage"));
+            mouseClick(top.findChild(assign, "resetImage"));
             compare(screenCodes(), [0x00, 0x00, 0xF2, 0x00]);
             compare(record(2), [0x00, 0x00, 0xF2, 0x00]);
             verify(keyList.isSave);
             // A button that holds its default already is left alone.
             keyList.isSave = false;
-            mouseClick(findChild(assign, "resetImage"));
+            mouseClick(top.findChild(assign, "resetImage"));
             verify(!keyList.isSave);
         }
 
@@ -401,7 +379,7 @@ Item {
             verify(keyList.isSave);
             // Nothing reaches the mouse before Save.
             compare(rig.blocks(), []);
-            mouseClick(findChild(root, "saveButton"));
+            mouseClick(top.findChild(root, "saveButton"));
             verify(!keyList.isSave);
             var matrix = rig.keyMatrix(1);
             compare(matrix.split(" ").length, data.matrixBytes);
@@ -420,7 +398,7 @@ Item {
                     "family560": true,
                     "gun": true
                 });
-            var gun = findChild(root, "gunControlMain");
+            var gun = top.findChild(root, "gunControlMain");
             gun.selectGun1 = 0;
             gun.selectGun2 = 1;
             gun.selectGun3 = 2;
@@ -460,7 +438,7 @@ Item {
         }
 
         function part(name) {
-            var item = findChild(assign, name);
+            var item = top.findChild(assign, name);
             verify(item !== null, name);
             return item;
         }
@@ -600,7 +578,7 @@ Item {
         }
 
         function part(name) {
-            var item = findChild(assign, name);
+            var item = top.findChild(assign, name);
             verify(item !== null, name);
             return item;
         }
@@ -663,7 +641,7 @@ Item {
                 tryVerify(function () {
                         return grid.isDrop;
                     });
-                var kids = findChild(grid, "grid").children;
+                var kids = top.findChild(grid, "grid").children;
                 var cells = [];
                 for (var i = 0; i < kids.length; ++i) {
                     if (kids[i].cellText !== undefined)
@@ -672,7 +650,7 @@ Item {
                 mouseClick(cells[data.cell]);
                 // Closed once the grid has slid out of sight.
                 tryVerify(function () {
-                        return !findChild(grid, "dropArea").visible;
+                        return !top.findChild(grid, "dropArea").visible;
                     });
                 // The grid's box shows the chosen label.
                 compare(grid.textValue, data.text);

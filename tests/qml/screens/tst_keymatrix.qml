@@ -3,17 +3,8 @@ import QtTest
 
 // The key list and the mouse picture inside the real interface, on the real
 // bridge and the virtual mouse.
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
 
     TestCase {
         name: "KeyList"
@@ -23,19 +14,6 @@ Item {
         property var keyList: null
         property var picture: null
         property var assign: null
-
-        function findChild(item, name) {
-            if (item.objectName === name)
-                return item;
-            // A drop-down's open list lives in a popup: its items hang under contentData.
-            var kids = item.contentData || item.data || item.children || [];
-            for (var i = 0; i < kids.length; ++i) {
-                var hit = findChild(kids[i], name);
-                if (hit)
-                    return hit;
-            }
-            return null;
-        }
 
         // before(): runs between the reset of the rig and the start-up, to
         // put records into the profile as a damaged file would hold them.
@@ -47,11 +25,11 @@ Item {
             root = loader.item;
             root.initUI();
             tryVerify(function () {
-                    return rig.viewEnabled() && root.mainScreenUp;
+                    return top.interfaceUp(root);
                 }, 5000);
-            keyList = findChild(root, "keyMatrixMain");
-            picture = findChild(root, "mouseMain");
-            assign = findChild(root, "keyAssigmentMain");
+            keyList = top.findChild(root, "keyMatrixMain");
+            picture = top.findChild(root, "mouseMain");
+            assign = top.findChild(root, "keyAssigmentMain");
             rig.clearRecords();
         }
 
@@ -67,7 +45,7 @@ Item {
         function visibleCount(prefix, first, count) {
             var n = 0;
             for (var i = first; i < first + count; ++i) {
-                if (findChild(root, prefix + i).visible)
+                if (top.findChild(root, prefix + i).visible)
                     ++n;
             }
             return n;
@@ -75,14 +53,14 @@ Item {
 
         function test_rowsShowNamesAndFunctions() {
             start({});
-            var row = findChild(root, "keyRow0");
-            compare(findChild(row, "keyName").text, "按键  1");
-            compare(findChild(findChild(root, "keyRow7"), "keyName").text, "按键  8");
+            var row = top.findChild(root, "keyRow0");
+            compare(top.findChild(row, "keyName").text, "按键  1");
+            compare(top.findChild(top.findChild(root, "keyRow7"), "keyName").text, "按键  8");
             var texts = [];
             for (var j = 0; j < 8; ++j)
                 texts.push(keyList.modKeys.get(j).keyText);
             compare(texts, ["左键", "右键", "中键", "前进键", "后退键", "DPI+", "DPI-", "双击"]);
-            compare(findChild(row, "keyFunction").text, "左键");
+            compare(top.findChild(row, "keyFunction").text, "左键");
             compare(keyList.height, 40 + 24 * 8 + 2 * 7 + 8);
             // The defaults come from the factory profile.
             compare(keyList.modKeys_tmp.get(5).keyCode0, 0x05);
@@ -91,7 +69,7 @@ Item {
         // Hovering a row lights its marker; leaving clears it.
         function test_hoverHighlightsMarker() {
             start({});
-            var row = findChild(root, "keyRow3");
+            var row = top.findChild(root, "keyRow3");
             mouseMove(row, 20, 12);
             compare(picture.selectKey, 3);
             mouseMove(root, 600, 600);
@@ -129,7 +107,7 @@ Item {
             compare(visibleCount("marker", 1, 8), 5);
             compare(keyList.height, 40 + 24 * 5 + 2 * 4 + 8);
             keyList.isSave = true;
-            mouseClick(findChild(root, "saveButton"));
+            mouseClick(top.findChild(root, "saveButton"));
             var matrix = rig.keyMatrix(1);
             compare(matrix.split(" ").length, 64);
             compare(entry(matrix, 5), "07 00 01 00");
@@ -142,11 +120,11 @@ Item {
             start({});
             var places = [[370, 132], [562, 132], [510, 104], [380, 310], [380, 360], [515, 275], [515, 315], [375, 270]];
             for (var i = 0; i < 8; ++i) {
-                var m = findChild(root, "marker" + (i + 1));
+                var m = top.findChild(root, "marker" + (i + 1));
                 var at = m.mapToItem(root, 0, 0);
                 compare([at.x, at.y, m.width, m.height], places[i].concat([48, 24]), "marker " + (i + 1));
             }
-            var drawing = findChild(root, "mouseDrawing");
+            var drawing = top.findChild(root, "mouseDrawing");
             compare([drawing.mapToItem(root, 0, 0).y, drawing.width, drawing.height], [100, 243, 414]);
             compare(drawing.mapToItem(root, 0, 0).x, Math.floor((1024 - 243) / 2));
         }
@@ -158,12 +136,12 @@ Item {
             return [{
                     "tag": "list",
                     "target": function (i) {
-                        return findChild(root, "keyRow" + i);
+                        return top.findChild(root, "keyRow" + i);
                     }
                 }, {
                     "tag": "picture",
                     "target": function (i) {
-                        return findChild(root, "marker" + (i + 1));
+                        return top.findChild(root, "marker" + (i + 1));
                     }
                 },];
         }
@@ -171,7 +149,7 @@ Item {
             start({});
             mouseClick(data.target(0));
             verify(!assign.visible);
-            verify(!findChild(root, "mask").visible);
+            verify(!top.findChild(root, "mask").visible);
             if (data.tag === "picture")
                 compare(picture.selectKey, -1);
             mouseClick(data.target(2));
@@ -213,7 +191,7 @@ Item {
                     "keyCode3": 0,
                     "keyText": "x"
                 });
-            mouseClick(findChild(root, "keyMatrixReset"));
+            mouseClick(top.findChild(root, "keyMatrixReset"));
             compare(record(0), [0x00, 0x00, 0xF0, 0x00]);
             compare(record(2), [0x04, 0, 2, 0]);
             compare(keyList.modKeys.get(2).keyText, "jump");

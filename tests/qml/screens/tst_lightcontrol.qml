@@ -4,17 +4,8 @@ import QtTest
 // The lighting screen in the real interface, on the real bridge
 // and the virtual mouse: effects and their rows, speed and brightness, the
 // colour squares, the hue bar's markers, typed components, Save and reset.
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
 
     // The shipped profile's colours (red, green, blue, magenta, yellow, cyan,
     // orange, pink) and light value (Breath, speed 2, brightness 4).
@@ -22,19 +13,6 @@ Item {
     readonly property string shippedBytes: "ff 00 00 00 ff 00 00 00 ff ff 00 ff ff ff 00 00 ff ff ff 7f 00 ff 00 7f"
     // The bar's x in the colour part: a marker runs from 24 to 207.
     readonly property int barX: 32
-
-    function findChild(item, name) {
-        if (item.objectName === name)
-            return item;
-        // A drop-down's open list lives in a popup: its items hang under contentData.
-        var kids = item.contentData || item.data || item.children || [];
-        for (var i = 0; i < kids.length; ++i) {
-            var hit = findChild(kids[i], name);
-            if (hit)
-                return hit;
-        }
-        return null;
-    }
 
     function bytesOf(text, first, count) {
         return text.split(" ").slice(first, first + count).join(" ");
@@ -67,15 +45,15 @@ Item {
             root.initUI();
             root.setProtectUI(0);
             tryVerify(function () {
-                    return rig.viewEnabled() && root.mainScreenUp;
+                    return top.interfaceUp(root);
                 }, 5000);
-            light = findChild(root, "lightControlMain");
+            light = top.findChild(root, "lightControlMain");
             rig.clearRecords();
             return root;
         }
 
         function child(name) {
-            return findChild(light, name);
+            return top.findChild(light, name);
         }
 
         // What the effect list delivers once it has closed after a choice.
@@ -137,7 +115,7 @@ Item {
         }
 
         function clickSave() {
-            mouseClick(findChild(root, "saveButton"));
+            mouseClick(top.findChild(root, "saveButton"));
         }
 
         function test_effectList_data() {

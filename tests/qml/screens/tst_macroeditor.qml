@@ -4,17 +4,8 @@ import QtTest
 // The macro editor inside the real interface, on the real bridge and the
 // virtual mouse: the macro list and its files, recording, editing actions,
 // and the encoded macro a button that plays it receives.
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
 
     TestCase {
         name: "MacroEditor"
@@ -24,21 +15,8 @@ Item {
         property var editor: null
         property var keyList: null
 
-        function findChild(item, name) {
-            if (item.objectName === name)
-                return item;
-            // A drop-down's open list lives in a popup: its items hang under contentData.
-            var kids = item.contentData || item.data || item.children || [];
-            for (var i = 0; i < kids.length; ++i) {
-                var hit = findChild(kids[i], name);
-                if (hit)
-                    return hit;
-            }
-            return null;
-        }
-
         function part(name) {
-            var item = findChild(editor, name);
+            var item = top.findChild(editor, name);
             verify(item !== null, name);
             return item;
         }
@@ -68,10 +46,10 @@ Item {
             root = loader.item;
             root.initUI();
             tryVerify(function () {
-                    return rig.viewEnabled() && root.mainScreenUp;
+                    return top.interfaceUp(root);
                 }, 5000);
-            editor = findChild(root, "macroEditorMain");
-            keyList = findChild(root, "keyMatrixMain");
+            editor = top.findChild(root, "macroEditorMain");
+            keyList = top.findChild(root, "keyMatrixMain");
             root.openMacroEditor();
             rig.clearRecords();
         }
@@ -85,7 +63,7 @@ Item {
         }
 
         function keyAssignmentNames() {
-            var model = findChild(root, "keyAssigmentMain").macroList.mdItems;
+            var model = top.findChild(root, "keyAssigmentMain").macroList.mdItems;
             var list = [];
             for (var i = 0; i < model.count; ++i)
                 list.push(model.get(i).textValue);
@@ -266,7 +244,7 @@ Item {
             var row = list.itemAtIndex(0);
             mouseDoubleClickSequence(row, 20, 12);
             compare(editor.renameIndex, 0);
-            var input = findChild(row, "renameInput");
+            var input = top.findChild(row, "renameInput");
             verify(input.activeFocus);
             compare(input.selectedText, "Macro_0");
             keySequence(StandardKey.SelectAll);
@@ -399,10 +377,10 @@ Item {
             editor.selectMacro(0);
             editor.startRecord();
             key(true, 0x05);
-            mouseClick(findChild(editor, "closeImage"));
+            mouseClick(top.findChild(editor, "closeImage"));
             verify(!editor.isInputting);
             verify(!editor.visible);
-            verify(!findChild(root, "mask").visible);
+            verify(!top.findChild(root, "mask").visible);
             compare(ui_View.loadMacroIni("Macro_0"), ["1,B", "1"]);
         }
 

@@ -4,17 +4,8 @@ import QtTest
 // The profile manager in the real main screen, on the real bridge and the
 // virtual mouse: the name list it stores, the profile files it resets,
 // imports and exports, and what a switch from the title bar sends.
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
 
     TestCase {
         name: "Profile"
@@ -36,23 +27,10 @@ Item {
             tryVerify(function () {
                     return rig.viewEnabled();
                 }, 5000);
-            profile = findChild(root, "profileMain");
+            profile = top.findChild(root, "profileMain");
             root.openProfile();
             rig.clearRecords();
             return profile;
-        }
-
-        function findChild(item, name) {
-            if (item.objectName === name)
-                return item;
-            // A drop-down's open list lives in a popup: its items hang under contentData.
-            var kids = item.contentData || item.data || item.children || [];
-            for (var i = 0; i < kids.length; ++i) {
-                var hit = findChild(kids[i], name);
-                if (hit)
-                    return hit;
-            }
-            return null;
         }
 
         function names() {
@@ -69,7 +47,7 @@ Item {
 
         // A new entry's delegate is made at the list's next layout.
         function entryItem(position) {
-            var list = findChild(profile, "profileList");
+            var list = top.findChild(profile, "profileList");
             tryVerify(function () {
                     return list.itemAtIndex(position) !== null;
                 }, 1000, "entry " + position);
@@ -77,7 +55,7 @@ Item {
         }
 
         function click(name) {
-            mouseClick(findChild(profile, name));
+            mouseClick(top.findChild(profile, name));
         }
 
         // A value written straight into a profile file, behind the screens.
@@ -90,15 +68,15 @@ Item {
         // The manager and its mask cover the title bar: closed for the
         // choice, opened again after it.
         function chooseInTitleBar(position) {
-            mouseClick(findChild(profile, "closeImage"));
+            mouseClick(top.findChild(profile, "closeImage"));
             verify(!profile.visible);
-            var selector = findChild(root, "profileBtn");
+            var selector = top.findChild(root, "profileBtn");
             mouseClick(selector);
             tryVerify(function () {
                     return selector.isDrop;
                 });
             var number = profile.numberAt(position);
-            mouseClick(findChild(selector, "listView").itemAtIndex(position));
+            mouseClick(top.findChild(selector, "listView").itemAtIndex(position));
             tryCompare(profile, "profileNo", number);
             root.openProfile();
         }
@@ -128,7 +106,7 @@ Item {
             compare(names(), data.expected);
             // Written back as read, so the file is mended too.
             compare(stored(), data.expected);
-            var selector = findChild(root, "profileBtn");
+            var selector = top.findChild(root, "profileBtn");
             compare(selector.currentSelect, 0);
             compare(selector.textValue, "标准");
         }
@@ -184,7 +162,7 @@ Item {
             chooseInTitleBar(2);
             compare(profile.profileNo, 2);
             mark(1, "mouse/scrollRate", 41);
-            var menu = findChild(profile, "contextMenu");
+            var menu = top.findChild(profile, "contextMenu");
             mouseClick(entryItem(data.position), 50, 10, Qt.RightButton);
             compare(profile.selectedEntry, data.position);
             verify(menu.visible);
@@ -192,7 +170,7 @@ Item {
             verify(!menu.visible);
             compare(names(), data.expected);
             compare(stored(), data.expected);
-            var selector = findChild(root, "profileBtn");
+            var selector = top.findChild(root, "profileBtn");
             compare(selector.currentSelect, data.selector);
             compare(selector.textValue, "profile_1");
             // The stored settings of a deleted profile are left alone.
@@ -220,7 +198,7 @@ Item {
             // Profile 2's settings reached the screens, the mouse and the
             // desktop: 125 Hz is the interval 8, slider position 337 the
             // fastest pointer speed.
-            compare(findChild(root, "reportRateList").currentSelect, 0);
+            compare(top.findChild(root, "reportRateList").currentSelect, 0);
             compare(rig.reportRate(1), 8);
             fuzzyCompare(Number(rig.pointerSetting("speed")), 1.0, 1e-9);
         }
@@ -251,7 +229,7 @@ Item {
             click("exportEntry");
             compare(rig.fileDialogCaptions(), ["Save File"]);
             compare(Number(rig.fileValue("out.pf", "mouse/scrollRate")), 60 + data.position);
-            verify(!findChild(profile, "contextMenu").visible);
+            verify(!top.findChild(profile, "contextMenu").visible);
         }
 
         // The file to import: the standard profile with a few marks,
@@ -311,7 +289,7 @@ Item {
             compare(stored(), before);
             var number = profile.numberAt(data.position);
             compare(Number(rig.profileValue("mouse/scrollRate", number)), 42);
-            var system = findChild(root, "systemSettingMain");
+            var system = top.findChild(root, "systemSettingMain");
             compare(system.scrollOneScreen === false && system.rowsInput.textValue === "42", data.reloaded);
             compare(rig.reportRate(1) === 8, data.reloaded);
             verify(rig.viewEnabled());
@@ -368,7 +346,7 @@ Item {
             click("newButton");
             var entry = entryItem(1);
             mouseDoubleClickSequence(entry, 50, 10);
-            var editor = findChild(entry, "nameEditor");
+            var editor = top.findChild(entry, "nameEditor");
             tryVerify(function () {
                     return editor.activeFocus;
                 });
@@ -390,7 +368,7 @@ Item {
             click("newButton");
             var entry = entryItem(1);
             mouseDoubleClickSequence(entry, 50, 10);
-            var editor = findChild(entry, "nameEditor");
+            var editor = top.findChild(entry, "nameEditor");
             tryVerify(function () {
                     return editor.activeFocus;
                 });

@@ -3,17 +3,8 @@ import QtTest
 
 // The interface's start-up on both command families, driven from QML on the
 // real bridge: what reaches the mouse and what the screens show.
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
 
     TestCase {
         name: "StartUp"
@@ -24,19 +15,6 @@ Item {
             verify(loader.item !== null);
             rig.clearRecords();
             return loader.item;
-        }
-
-        function findChild(item, name) {
-            if (item.objectName === name)
-                return item;
-            // A drop-down's open list lives in a popup: its items hang under contentData.
-            var kids = item.contentData || item.data || item.children || [];
-            for (var i = 0; i < kids.length; ++i) {
-                var hit = findChild(kids[i], name);
-                if (hit)
-                    return hit;
-            }
-            return null;
         }
 
         function test_initUI_data() {
@@ -66,9 +44,9 @@ Item {
                     return rig.viewEnabled();
                 }, 5000);
             verify(root.mainScreenUp);
-            compare(findChild(root, "editorBox").height, data.editorBox);
+            compare(top.findChild(root, "editorBox").height, data.editorBox);
             // The stored profile reached the screens.
-            compare(findChild(root, "dpiSettingMain").currentDpiCount, Number(rig.profileValue("mouse/currentDpiCount")));
+            compare(top.findChild(root, "dpiSettingMain").currentDpiCount, Number(rig.profileValue("mouse/currentDpiCount")));
         }
 
         function test_reportRateChoice() {
@@ -80,7 +58,7 @@ Item {
                     return rig.viewEnabled();
                 }, 5000);
             rig.clearRecords();
-            var list = findChild(root, "reportRateList");
+            var list = top.findChild(root, "reportRateList");
             // Choosing "125Hz" stores the position and sends the interval 8
             // to each of the four device profiles.
             list.valueChange(0);

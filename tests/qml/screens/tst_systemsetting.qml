@@ -4,17 +4,8 @@ import QtTest
 // The system settings in the real main screen: what the profile stores and
 // what reaches the desktop's pointer settings (GSettings' keyfile backend of
 // the test run).
-Item {
+InterfaceHost {
     id: top
-    width: 1024
-    height: 640
-
-    Component {
-        id: interfaceComponent
-        Loader {
-            source: rig.interfaceSource()
-        }
-    }
 
     TestCase {
         name: "SystemSetting"
@@ -32,22 +23,9 @@ Item {
             tryVerify(function () {
                     return rig.viewEnabled();
                 }, 5000);
-            screen = findChild(root, "systemSettingMain");
+            screen = top.findChild(root, "systemSettingMain");
             root.openSystemSetting();
             return screen;
-        }
-
-        function findChild(item, name) {
-            if (item.objectName === name)
-                return item;
-            // A drop-down's open list lives in a popup: its items hang under contentData.
-            var kids = item.contentData || item.data || item.children || [];
-            for (var i = 0; i < kids.length; ++i) {
-                var hit = findChild(kids[i], name);
-                if (hit)
-                    return hit;
-            }
-            return null;
         }
 
         // The screen on a desktop that has the wheel lines (GNOME, the
@@ -138,22 +116,22 @@ Item {
             compare(rig.pointerCalls(), ["wheel lines 7"]);
 
             // One screen is stored as 1000 and clears the rows choice.
-            mouseClick(findChild(screen, "screenRadio"));
+            mouseClick(top.findChild(screen, "screenRadio"));
             compare(Number(rig.profileValue("mouse/scrollRate")), 1000);
             compare(rig.pointerCalls()[1], "wheel lines 1000");
-            verify(findChild(screen, "screenRadio").isSelect);
-            verify(!findChild(screen, "rowsRadio").isSelect);
+            verify(top.findChild(screen, "screenRadio").isSelect);
+            verify(!top.findChild(screen, "rowsRadio").isSelect);
 
             // Loaded back: one screen chosen, the rows box left as it was.
             ui_View.setData("mouse/scrollRate", 1000);
             screen.rowsInput.textValue = "9";
             screen.init(false, false);
             verify(screen.scrollOneScreen);
-            verify(findChild(screen, "screenRadio").isSelect);
+            verify(top.findChild(screen, "screenRadio").isSelect);
             compare(rowsText(), "9");
 
             // Rows chosen again: the box's number is stored.
-            mouseClick(findChild(screen, "rowsRadio"));
+            mouseClick(top.findChild(screen, "rowsRadio"));
             verify(!screen.scrollOneScreen);
             compare(Number(rig.profileValue("mouse/scrollRate")), 9);
         }
@@ -189,8 +167,8 @@ Item {
             start();
             clickSliderAt(screen.mouseSpeed, 337);
             clickSliderAt(screen.doubleSpeed, 3);
-            mouseClick(findChild(screen, "screenRadio"));
-            mouseClick(findChild(screen, "resetImage"));
+            mouseClick(top.findChild(screen, "screenRadio"));
+            mouseClick(top.findChild(screen, "resetImage"));
             // The factory profile's 170, 170 and 3 lines, stored and applied.
             compare(screen.mouseSpeed.xPosition, 170);
             compare(screen.doubleSpeed.slider.handleX, 170);
@@ -206,12 +184,12 @@ Item {
         // why, and a reset writes nothing for them.
         function test_aSettingTheDesktopLacksIsDisabled() {
             start();
-            var note = findChild(screen, "wheelNote");
+            var note = top.findChild(screen, "wheelNote");
             verify(note.visible);
             compare(note.text, screen.systemSettingLang[10]);
             verify(note.text.length > 0);
-            var rows = findChild(screen, "rowsRadio");
-            mouseClick(findChild(screen, "screenRadio"));
+            var rows = top.findChild(screen, "rowsRadio");
+            mouseClick(top.findChild(screen, "screenRadio"));
             verify(!screen.scrollOneScreen);
             verify(rows.isSelect);
             // The sliders' desktop settings are there: no line under them.
@@ -247,7 +225,7 @@ Item {
             verify(!group.slider.enabled);
             compare(group.note.text, screen.systemSettingLang[data.line]);
             // A reset applies only what the desktop has.
-            mouseClick(findChild(screen, "resetImage"));
+            mouseClick(top.findChild(screen, "resetImage"));
             var calls = rig.pointerCalls();
             compare(calls.length, 2);
             verify(calls.every(function (c) {
@@ -269,8 +247,8 @@ Item {
             tryCompare(screen.mouseSpeed.note, "visible", true);
             compare(screen.mouseSpeed.note.text, screen.systemSettingLang[11]);
             verify(!screen.doubleSpeed.note.visible);
-            mouseClick(findChild(screen, "screenRadio"));
-            compare(findChild(screen, "wheelNote").text, screen.systemSettingLang[11]);
+            mouseClick(top.findChild(screen, "screenRadio"));
+            compare(top.findChild(screen, "wheelNote").text, screen.systemSettingLang[11]);
             rig.useRecordingDesktop({
                     "speed": true,
                     "doubleClick": true,
