@@ -84,7 +84,7 @@ private slots:
         SettingsStore store(fx.root());
         store.setGlobalData(QStringLiteral("mouse/profileNo"), 4);
 
-        store.resetApconfig();
+        store.resetApConfig();
         QCOMPARE(fx.read(QStringLiteral("setting/apConfig.bin")),
                  fx.read(QStringLiteral("setting/apConfigD.bin")));
         QCOMPARE(store.getGlobalData(QStringLiteral("mouse/profileNo")).toString(),
@@ -104,7 +104,7 @@ private slots:
         store.setGlobalData(QStringLiteral("mouse/profileNo"), 3);
         const QByteArray before = fx.read(QStringLiteral("setting/apConfig.bin"));
 
-        store.resetApconfig();
+        store.resetApConfig();
         QCOMPARE(fx.read(QStringLiteral("setting/apConfig.bin")), before);
         QCOMPARE(store.getGlobalData(QStringLiteral("mouse/profileNo")).toString(),
                  QStringLiteral("3"));
