@@ -447,38 +447,55 @@ void TestMyQQuickView::fileDialogsAskOnlyWhatTheStoreTakes()
 // plain values and writes texts, never a blob of the script engine.
 void TestMyQQuickView::scriptValuesReachTheStorePlain_data()
 {
+    QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("asListItem"); // passed inside a list instead
-    QTest::addColumn<QByteArray>("line"); // of the profile; empty: the key is gone
+    QTest::addColumn<QByteArray>("line"); // in the file; empty: the key is gone
     QTest::addColumn<QVariant>("readBack");
 
-    QTest::newRow("null") << "null" << false << QByteArray() << QVariant();
-    QTest::newRow("array") << "[400, 800]" << false << QByteArray("key=400, 800")
+    QTest::newRow("null") << "setData"
+                          << "null" << QByteArray() << QVariant();
+    QTest::newRow("array") << "setData"
+                           << "[400, 800]" << QByteArray("key=400, 800")
                            << QVariant(QStringList{"400", "800"});
     QTest::newRow("one-item array")
-        << "['Solo']" << false << QByteArray("key=Solo") << QVariant(QStringLiteral("Solo"));
-    QTest::newRow("text") << "'plain'" << false << QByteArray("key=plain")
+        << "setData"
+        << "['Solo']" << QByteArray("key=Solo") << QVariant(QStringLiteral("Solo"));
+    QTest::newRow("text") << "setData"
+                          << "'plain'" << QByteArray("key=plain")
                           << QVariant(QStringLiteral("plain"));
+    // The script value is the first item of the list, the second is 2.
     QTest::newRow("text in a list")
-        << "'1,A'" << true << QByteArray("key=\"1,A\", 2") << QVariant(QStringList{"1,A", "2"});
+        << "setDataList"
+        << "'1,A'" << QByteArray("key=\"1,A\", 2") << QVariant(QStringList{"1,A", "2"});
+    QTest::newRow("configuration array")
+        << "setGlobalData"
+        << "[0, 1, 2]" << QByteArray("key=0, 1, 2") << QVariant(QStringList{"0", "1", "2"});
+    QTest::newRow("configuration null") << "setGlobalData"
+                                        << "null" << QByteArray() << QVariant();
 }
 
 void TestMyQQuickView::scriptValuesReachTheStorePlain()
 {
+    QFETCH(QString, operation);
     QFETCH(QString, script);
-    QFETCH(bool, asListItem);
     SettingsDir dir;
     myQQuickView view;
     const QString key = QStringLiteral("mouse/key");
-    view.setData(key, QStringLiteral("before"));
+    const bool global = operation == QLatin1String("setGlobalData");
+    if (global)
+        view.setGlobalData(key, QStringLiteral("before"));
+    else
+        view.setData(key, QStringLiteral("before"));
     const QJSValue value = view.engine()->evaluate(script);
     QVERIFY(!value.isError());
-    if (asListItem)
+    if (operation == QLatin1String("setDataList"))
         view.setDataList(key, {QVariant::fromValue(value), 2});
+    else if (global)
+        view.setGlobalData(key, QVariant::fromValue(value));
     else
         view.setData(key, QVariant::fromValue(value));
 
-    QFile file(dir.filePath(QStringLiteral("modules/setting/p1.bin")));
+    QFile file(global ? dir.configPath() : dir.filePath(QStringLiteral("modules/setting/p1.bin")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QVERIFY2(!text.contains("@Variant") && !text.contains("key=before"), text.constData());
@@ -487,7 +504,7 @@ void TestMyQQuickView::scriptValuesReachTheStorePlain()
         QVERIFY2(!text.contains("key="), text.constData());
     else
         QVERIFY2(text.contains("\n" + line + "\n"), text.constData());
-    QTEST(view.getData(key, false), "readBack");
+    QTEST(global ? view.getGlobalData(key) : view.getData(key, false), "readBack");
 }
 
 QTEST_MAIN(TestMyQQuickView)
