@@ -5,7 +5,7 @@
 #include "app/interfacecalls.h"
 #include "app/notifier.h"
 #include "app/trayquickactions.h"
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 #include "app/userevent.h"
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
@@ -56,7 +56,7 @@ Widget::Widget(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
 {
     // The window controller builds the QML view inside this window; the view
     // gets the device object before anything can call into the interface.
-    m_controller = new Ui_Controler;
+    m_controller = new Ui_Controller;
     m_controller->setupWindow(this, &m_hid);
     m_controller->quickView()->setHid(&m_hid);
 

@@ -14,7 +14,7 @@ class Notifier;
 class FocusSource;
 class QAction;
 class TrayQuickActions;
-class Ui_Controler;
+class Ui_Controller;
 class myQQuickView;
 
 // The program's only top-level window and the owner of everything that
@@ -91,7 +91,7 @@ private:
     void reportAccessDenied();
 
     QTimer m_pollTimer;
-    Ui_Controler *m_controller = nullptr;
+    Ui_Controller *m_controller = nullptr;
     Hid_Thread m_hid;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QAction *m_quitAction = nullptr;

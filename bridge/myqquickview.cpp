@@ -23,8 +23,6 @@ myQQuickView::myQQuickView(QWidget *parent)
     setAttribute(Qt::WA_AlwaysStackOnTop);
 
     store = new SettingsStore(QDir::currentPath(), this);
-    // The import and export dialogs belong to the interface's window.
-    store->setDialogParent(this);
     model.family = store->icType();
     model.gun = store->isGun();
     model.colorful = store->isColorful();
@@ -46,6 +44,14 @@ void myQQuickView::setHid(Hid_Thread *device)
     if (!hid)
         return;
     hid->setModel(model);
+}
+
+QString myQQuickView::askFile(FileDialogMode mode, const QString &filter)
+{
+    // The import and export dialogs belong to the interface's window.
+    if (!m_fileDialog)
+        return {};
+    return m_fileDialog(fileDialogRequest(mode, filter, this));
 }
 
 QString myQQuickView::dpiSwitchText(int stage) const

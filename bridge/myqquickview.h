@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/filedialog.h"
 #include "device/devicemodel.h"
 #include "keys/keymatrix.h"
 
@@ -67,6 +68,11 @@ public:
     QString dpiSwitchText(int stage) const;
     // The settings files the keyed operations read and write; owned.
     SettingsStore *settingsStore() const { return store; }
+
+    // The open and save dialogs of the imports and exports, asked with the
+    // view as their parent; the toolkit's own until another is set (tests
+    // and q718ctl answer them). Not callable from QML.
+    void setFileDialog(FileDialogFn dialog) { m_fileDialog = std::move(dialog); }
 
     // Key and mouse capture forwarding into the interface's root functions
     // detectKeyboard and detectMouse; queued, so events captured while a
@@ -166,6 +172,12 @@ private:
     // settings operations forward to.
     SettingsStore *store = nullptr;
     PointerSettings *m_pointerSettings;
+
+    // The file the user chose in the dialog of mode for files matching
+    // filter; empty when cancelled.
+    QString askFile(FileDialogMode mode, const QString &filter);
+
+    FileDialogFn m_fileDialog = desktopFileDialog();
 
     // True when a device object is set; otherwise says so for the operation.
     bool hasDevice(const char *operation) const;

@@ -1,9 +1,12 @@
 // Operations of the settings store, published to the interface through the
 // view: each one forwards to the store (a factory reset also makes the
-// device object forget what the mouse holds).
+// device object forget what the mouse holds). What QML hands over is made
+// plain first, and the imports and exports ask the user for the file here:
+// the store knows neither script values nor dialogs.
 
 #include "bridge/myqquickview.h"
 
+#include "bridge/scriptvalue.h"
 #include "device/hidthread.h"
 #include "store/settingsstore.h"
 
@@ -13,27 +16,40 @@
 
 void myQQuickView::resetApconfig()
 {
-    store->resetApconfig();
+    store->resetApConfig();
 }
 
+// Each import and export asks for a file only when the store would take
+// one: never for a profile number or macro name it refuses, nor to export a
+// macro that has no file.
 bool myQQuickView::loadMacroFile(QVariant macroFileName)
 {
-    return store->loadMacroFile(macroFileName);
+    const QVariant name = plainValue(macroFileName);
+    if (!SettingsStore::isMacroName(name))
+        return false;
+    return store->loadMacroFile(name, askFile(FileDialogMode::Open, kMacroFileFilter));
 }
 
 void myQQuickView::saveMacroFile(QVariant macroFileName)
 {
-    store->saveMacroFile(macroFileName);
+    const QVariant name = plainValue(macroFileName);
+    if (!store->hasMacroFile(name))
+        return;
+    store->saveMacroFile(name, askFile(FileDialogMode::Save, kMacroFileFilter));
 }
 
 bool myQQuickView::loadProfile(int profile)
 {
-    return store->loadProfile(profile);
+    if (!SettingsStore::isProfileNumber(profile))
+        return false;
+    return store->loadProfile(profile, askFile(FileDialogMode::Open, kProfileFileFilter));
 }
 
 void myQQuickView::saveProfile(int profile)
 {
-    store->saveProfile(profile);
+    if (!SettingsStore::isProfileNumber(profile))
+        return;
+    store->saveProfile(profile, askFile(FileDialogMode::Save, kProfileFileFilter));
 }
 
 void myQQuickView::resetProfile(int profile)
@@ -60,57 +76,57 @@ QStringList myQQuickView::getLangStrings(QString typeStr, QString langCode)
 
 QVariant myQQuickView::createMacroIni(QVariant name, QVariant macroIndex)
 {
-    return store->createMacroIni(name, macroIndex);
+    return store->createMacroIni(plainValue(name), plainValue(macroIndex));
 }
 
 QVariant myQQuickView::updataNameList(QVariant type, QStringList nameList)
 {
-    return store->updataNameList(type, nameList);
+    return store->updateNameList(plainValue(type), nameList);
 }
 
 QVariant myQQuickView::modifyMacroNameUpdateProfile(QVariant oldname, QVariant newname)
 {
-    return store->modifyMacroNameUpdateProfile(oldname, newname);
+    return store->modifyMacroNameUpdateProfile(plainValue(oldname), plainValue(newname));
 }
 
 void myQQuickView::deleteMacroUpdateProfile(QVariant macroName)
 {
-    store->deleteMacroUpdateProfile(macroName);
+    store->deleteMacroUpdateProfile(plainValue(macroName));
 }
 
 QVariant myQQuickView::deleteMacroIni(QVariant name)
 {
-    return store->deleteMacroIni(name);
+    return store->deleteMacroIni(plainValue(name));
 }
 
 QVariantList myQQuickView::getNameList(QVariant type)
 {
-    return store->getNameList(type);
+    return store->getNameList(plainValue(type));
 }
 
 QVariant myQQuickView::saveMacroIni(QVariant name, QStringList macros, QVariant repeat)
 {
-    return store->saveMacroIni(name, macros, repeat);
+    return store->saveMacroIni(plainValue(name), macros, plainValue(repeat));
 }
 
 QStringList myQQuickView::loadMacroIni(QVariant name)
 {
-    return store->loadMacroIni(name);
+    return store->loadMacroIni(plainValue(name));
 }
 
 void myQQuickView::mouseSaveGundata(QVariant index, QVariantList src6)
 {
-    store->mouseSaveGundata(index, src6);
+    store->saveGunData(plainValue(index), plainValues(src6));
 }
 
 void myQQuickView::modifyGundata(QVariant modifyType, QVariantList src6)
 {
-    store->modifyGundata(modifyType, src6);
+    store->modifyGunData(plainValue(modifyType), plainValues(src6));
 }
 
 QVariantList myQQuickView::getGunData(QVariant name)
 {
-    return store->getGunData(name);
+    return store->getGunData(plainValue(name));
 }
 
 QStringList myQQuickView::getGunDataKey()
@@ -120,22 +136,22 @@ QStringList myQQuickView::getGunDataKey()
 
 QVariant myQQuickView::getXYSensitive(QVariant index)
 {
-    return store->getXYSensitive(index);
+    return store->xySensitivity(plainValue(index));
 }
 
 QVariant myQQuickView::getselectGun(QVariant index)
 {
-    return store->getselectGun(index);
+    return store->selectedGun(plainValue(index));
 }
 
 void myQQuickView::setXYSensitive(QVariant index, QVariant xyData)
 {
-    store->setXYSensitive(index, xyData);
+    store->setXySensitivity(plainValue(index), plainValue(xyData));
 }
 
 void myQQuickView::setSelectGun(QVariant index, QVariant xyData)
 {
-    store->setSelectGun(index, xyData);
+    store->setSelectGun(plainValue(index), plainValue(xyData));
 }
 
 void myQQuickView::setCurrentProfile(int profile)
@@ -145,32 +161,32 @@ void myQQuickView::setCurrentProfile(int profile)
 
 QVariant myQQuickView::getData(QVariant key, bool isRecovery)
 {
-    return store->getData(key, isRecovery);
+    return store->getData(plainValue(key), isRecovery);
 }
 
 QVariant myQQuickView::getGlobalData(QVariant key)
 {
-    return store->getGlobalData(key);
+    return store->getGlobalData(plainValue(key));
 }
 
 QVariantList myQQuickView::getDataList(QVariant key, bool isRecovery)
 {
-    return store->getDataList(key, isRecovery);
+    return store->getDataList(plainValue(key), isRecovery);
 }
 
 void myQQuickView::setData(QVariant key, QVariant data)
 {
-    store->setData(key, data);
+    store->setData(plainValue(key), plainValue(data));
 }
 
 void myQQuickView::setGlobalData(QVariant key, QVariant tmpdata)
 {
-    store->setGlobalData(key, tmpdata);
+    store->setGlobalData(plainValue(key), plainValue(tmpdata));
 }
 
 void myQQuickView::setDataList(QVariant key, QVariantList datalist)
 {
-    store->setDataList(key, datalist);
+    store->setDataList(plainValue(key), plainValues(datalist));
 }
 
 QString myQQuickView::getLanguage()

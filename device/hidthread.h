@@ -61,7 +61,6 @@ public:
     // before it fails; always real time, whatever the clock, because the
     // holder is another process. 0 tries once.
     void setDeviceLockWaitMs(int ms) { m_deviceLockWaitMs = ms; }
-    int deviceLockWaitMs() const { return m_deviceLockWaitMs; }
 
     // Device table and detection.
     const QList<DeviceEntry> &deviceTable() const { return m_deviceTable; }
@@ -122,8 +121,10 @@ public:
 
     // Packet exchange.
     uchar hidCS(uchar *block);
+    // Opens the command interface of entry index, closing the one open
+    // before; null when the entry has no path or the open failed, which
+    // clears the path (a refused open is also kept for the access report).
     HidHandle *openHid(int index);
-    HidHandle *openHidEvent(int index);
     // Sends the command report, then dataLength bytes of the data buffer as
     // output reports (120 ms after each); with settle, 128 ms after the
     // block and, when there is data, 128 ms after it. Releases the link;
@@ -162,8 +163,6 @@ public:
     // the options could not be read, and then nothing is written.
     bool enableDpiReports();
     void stopReportListener();
-    // One run of the listener on entry index, in the calling thread.
-    void reportListenerLoop(uint index);
 
     // The keyboard-option reads of 83H and 81H (contracts below); true when
     // the device answered. Without an answer the caller's values come back
@@ -366,7 +365,6 @@ private:
     // Ends a transfer that failed at the step named: closes the interface,
     // releases the link and reports it; returns false.
     bool failTransfer(const char *step);
-    HidHandle *openPath(int index, bool event);
     void closeCommandHandle();
     void releaseLink() { m_linkFree = true; }
     void processGuiEvents();

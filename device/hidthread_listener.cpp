@@ -57,14 +57,6 @@ void Hid_Thread::stopReportListener()
     m_listening = false;
 }
 
-void Hid_Thread::reportListenerLoop(uint index)
-{
-    QByteArray path;
-    if (index < static_cast<uint>(m_deviceTable.size()))
-        path = m_deviceTable.at(static_cast<int>(index)).path2.toLocal8Bit();
-    listenerLoop(index, path);
-}
-
 void Hid_Thread::listenerLoop(uint index, const QByteArray &path)
 {
     if (path.isEmpty()) {

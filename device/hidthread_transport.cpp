@@ -46,25 +46,21 @@ DeviceEntry *Hid_Thread::currentEntry()
     return e;
 }
 
-HidHandle *Hid_Thread::openPath(int index, bool event)
+HidHandle *Hid_Thread::openHid(int index)
 {
     if (index < 0 || index >= m_deviceTable.size())
         return nullptr;
     DeviceEntry &e = m_deviceTable[index];
-    QString &path = event ? e.path2 : e.path;
-    HidHandle *&handle = event ? m_listenerHandle : m_commandHandle;
+    QString &path = e.path;
     if (path.isEmpty())
         return nullptr;
-    if (handle) {
-        m_backend->close(handle);
-        handle = nullptr;
-    }
+    closeCommandHandle();
     const QByteArray nativePath = path.toLocal8Bit();
     HidHandle *h = m_backend->open(nativePath);
     if (!h) {
         // A device that is there but may not be opened is told apart from a
         // missing one, so that the user learns what to fix.
-        if (!event && m_backend->openFailure(nativePath) == HidOpenFailure::PermissionDenied) {
+        if (m_backend->openFailure(nativePath) == HidOpenFailure::PermissionDenied) {
             qDebug().noquote() << QStringLiteral("Cannot open %1 (device %2:%3): permission denied")
                                       .arg(path)
                                       .arg(e.vid, 4, 16, QLatin1Char('0'))
@@ -76,18 +72,8 @@ HidHandle *Hid_Thread::openPath(int index, bool event)
         return nullptr;
     }
     m_backend->setNonBlocking(h, false);
-    handle = h;
+    m_commandHandle = h;
     return h;
-}
-
-HidHandle *Hid_Thread::openHid(int index)
-{
-    return openPath(index, false);
-}
-
-HidHandle *Hid_Thread::openHidEvent(int index)
-{
-    return openPath(index, true);
 }
 
 void Hid_Thread::closeCommandHandle()

@@ -80,12 +80,6 @@ void VirtualMouse::setFault(Fault fault)
     m_fault = fault;
 }
 
-VirtualMouse::Fault VirtualMouse::fault() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_fault;
-}
-
 void VirtualMouse::sendEvent(const QByteArray &report)
 {
     QMutexLocker lock(&m_mutex);

@@ -20,7 +20,7 @@ class Clock;
 // Paths are "virtual:<vid>:<pid>:cmd" and "virtual:<vid>:<pid>:event".
 //
 // The firmware speaks one command family at a time (553 by default). Its
-// state starts as a fresh device holds it (see resetFirmware()), is changed
+// state starts as a fresh device holds it (see setFamily()), is changed
 // only by the commands of that family, and is readable for tests. Commands
 // of the other family, unknown codes and blocks with a wrong checksum change
 // nothing and are answered with zeros; the link-check command 00H answers on
@@ -65,11 +65,8 @@ public:
     VirtualMouse(const DeviceEntry &identity, Clock *clock);
     ~VirtualMouse() override;
 
-    // Selects the command family and resets the firmware to the initial
-    // state of that family.
-    void setFamily(Family family);
-    Family family() const;
-    // The state of a fresh device:
+    // Selects the command family and resets the firmware to the state of a
+    // fresh device of that family:
     //  - report rate code 1 (1000 Hz) and DPI stage 1, per p = 1..4 on
     //    family 560 (family 553 keeps one of each, read with p = 1);
     //  - current key matrix 0 (553), current profile 1 (560);
@@ -85,7 +82,8 @@ public:
     //    80 at 84..91 and again at 92..99, the stage mask 0f at 100 and the
     //    zone colours at 104..127; image 0 holds the zone colours at 24..47;
     //    every other byte is zero.
-    void resetFirmware();
+    void setFamily(Family family);
+    Family family() const;
 
     // The mouse's DPI button: the stage becomes current (for the current
     // profile on 560) and [06 07 00 stage] goes out on the event interface.
@@ -120,7 +118,6 @@ public:
     bool isPlugged() const;
 
     void setFault(Fault fault);
-    Fault fault() const;
 
     // Queues a report on the event interface (4 bytes for a DPI switch).
     void sendEvent(const QByteArray &report);

@@ -66,12 +66,6 @@ VirtualMouse::Family VirtualMouse::family() const
     return m_family;
 }
 
-void VirtualMouse::resetFirmware()
-{
-    QMutexLocker lock(&m_mutex);
-    resetFirmwareLocked();
-}
-
 void VirtualMouse::resetFirmwareLocked()
 {
     const bool is560 = m_family == Family::F560;

@@ -19,7 +19,7 @@ void SettingsStore::setGlobalData(const QVariant &key, const QVariant &tmpdata)
     storeValue(*m_apConfig, key.toString(), tmpdata);
 }
 
-void SettingsStore::resetApconfig()
+void SettingsStore::resetApConfig()
 {
     const QString target = m_apConfig->fileName();
     // Nothing may be pending on the old object: written after the copy, it

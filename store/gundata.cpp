@@ -31,7 +31,7 @@ bool isPresetKey(const QString &key, const char *what)
 
 } // namespace
 
-void SettingsStore::mouseSaveGundata(const QVariant &index, const QVariantList &src6)
+void SettingsStore::saveGunData(const QVariant &index, const QVariantList &src6)
 {
     if (!QFile::exists(gunDataPath()))
         return;
@@ -46,7 +46,7 @@ void SettingsStore::mouseSaveGundata(const QVariant &index, const QVariantList &
     storeValue(file, kGunGroup + index.toString(), src6.mid(0, kPresetFields));
 }
 
-void SettingsStore::modifyGundata(const QVariant &modifyType, const QVariantList &src6)
+void SettingsStore::modifyGunData(const QVariant &modifyType, const QVariantList &src6)
 {
     if (!QFile::exists(gunDataPath()))
         return;
@@ -113,18 +113,18 @@ QStringList SettingsStore::getGunDataKey() const
     return file.childKeys();
 }
 
-QVariant SettingsStore::getXYSensitive(const QVariant &index) const
+QVariant SettingsStore::xySensitivity(const QVariant &index) const
 {
     const QVariant v = current().value(QStringLiteral("XYSensitive/") + index.toString());
     return v.isValid() ? asReadBack(v) : QVariant(4);
 }
 
-void SettingsStore::setXYSensitive(const QVariant &index, const QVariant &xyData)
+void SettingsStore::setXySensitivity(const QVariant &index, const QVariant &xyData)
 {
     storeValue(current(), QStringLiteral("XYSensitive/") + index.toString(), xyData);
 }
 
-QVariant SettingsStore::getselectGun(const QVariant &index) const
+QVariant SettingsStore::selectedGun(const QVariant &index) const
 {
     const QVariant v = current().value(QStringLiteral("selectGun/") + index.toString());
     return v.isValid() ? asReadBack(v) : QVariant(QString());

@@ -1,6 +1,5 @@
 #include "store/inivalue.h"
 
-#include <QJSValue>
 #include <QStringList>
 
 #include <limits>
@@ -33,13 +32,6 @@ QVariantList toTextList(const QVariant &value)
 
 namespace {
 
-QVariant unwrapScript(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return value.value<QJSValue>().toVariant();
-    return value;
-}
-
 bool isList(const QVariant &value)
 {
     const int id = value.metaType().id();
@@ -54,7 +46,7 @@ QStringList itemTexts(const QVariant &list)
     const QVariantList items = list.toList();
     out.reserve(items.size());
     for (const QVariant &item : items)
-        out.append(unwrapScript(item).toString());
+        out.append(item.toString());
     return out;
 }
 
@@ -62,10 +54,9 @@ QStringList itemTexts(const QVariant &list)
 
 QVariant toStorable(const QVariant &value)
 {
-    const QVariant plain = unwrapScript(value);
-    if (isList(plain))
-        return itemTexts(plain);
-    return plain;
+    if (isList(value))
+        return itemTexts(value);
+    return value;
 }
 
 QVariant asReadBack(const QVariant &value)
@@ -88,9 +79,8 @@ bool isNullValue(const QVariant &value)
     return value.metaType().id() == QMetaType::Nullptr;
 }
 
-std::optional<qint64> toInteger(const QVariant &given)
+std::optional<qint64> toInteger(const QVariant &value)
 {
-    const QVariant value = unwrapScript(given);
     if (!value.isValid() || isNullValue(value))
         return std::nullopt;
     bool ok = false;

@@ -15,10 +15,11 @@ bool textToBool(const QVariant &value);
 // value all give an empty list.
 QVariantList toTextList(const QVariant &value);
 
-// A value handed over by QML in the form the INI file keeps: script values
-// become plain variants, and every list becomes a list of texts, so that it
-// is written as its items joined by ", " (a one-item list as a plain text,
-// an empty list as the invalid-value marker) and never as a binary blob.
+// A value in the form the INI file keeps: every list becomes a list of
+// texts, so that it is written as its items joined by ", " (a one-item list
+// as a plain text, an empty list as the invalid-value marker) and never as a
+// binary blob. Script values are not taken here: the bridge turns them into
+// plain variants first.
 QVariant toStorable(const QVariant &value);
 
 // A value as reading it back from the file gives it: a list of texts, a
@@ -26,7 +27,7 @@ QVariant toStorable(const QVariant &value);
 // just written are cached in the form they were set, so readers normalise.
 QVariant asReadBack(const QVariant &value);
 
-// Whether the value is the script's null (after toStorable()).
+// Whether the value is the null a script passes (as a plain variant).
 bool isNullValue(const QVariant &value);
 
 // A stored value as a whole number: decimal text (blanks around it allowed)

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kMacroFilter = QStringLiteral("Macro(*.mc)");
 // First number of a key function record that plays a macro.
 constexpr int kMacroKind = 4;
 // Every macro file has this group.
@@ -247,12 +246,28 @@ void SettingsStore::deleteMacroUpdateProfile(const QVariant &macroName)
     }
 }
 
-bool SettingsStore::loadMacroFile(const QVariant &macroFileName)
+bool SettingsStore::isMacroName(const QVariant &name)
+{
+    return isSafeBaseName(name.toString(), "Macro");
+}
+
+bool SettingsStore::hasMacroFile(const QVariant &macroFileName) const
 {
     const QString name = macroFileName.toString();
     if (!isSafeBaseName(name, "Macro"))
         return false;
-    const QString chosen = askFile(FileDialogMode::Open, kMacroFilter);
+    if (!macroExists(macroPath(name))) {
+        qDebug() << "Macro" << name << "has no file; nothing to export";
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::loadMacroFile(const QVariant &macroFileName, const QString &chosen)
+{
+    const QString name = macroFileName.toString();
+    if (!isSafeBaseName(name, "Macro"))
+        return false;
     if (chosen.isEmpty())
         return false;
     const QString target = macroPath(name);
@@ -290,17 +305,12 @@ bool SettingsStore::isMacroFile(const QString &path) const
     });
 }
 
-void SettingsStore::saveMacroFile(const QVariant &macroFileName)
+void SettingsStore::saveMacroFile(const QVariant &macroFileName, const QString &chosen)
 {
+    if (!hasMacroFile(macroFileName))
+        return;
     const QString name = macroFileName.toString();
-    if (!isSafeBaseName(name, "Macro"))
-        return;
     const QString source = macroPath(name);
-    if (!macroExists(source)) {
-        qDebug() << "Macro" << name << "has no file; nothing to export";
-        return;
-    }
-    const QString chosen = askFile(FileDialogMode::Save, kMacroFilter);
     if (chosen.isEmpty())
         return;
     if (!isExportTarget(chosen)) {

@@ -38,7 +38,7 @@ QString nameListKey(const QVariant &type)
 
 } // namespace
 
-QVariant SettingsStore::updataNameList(const QVariant &type, const QStringList &nameList)
+QVariant SettingsStore::updateNameList(const QVariant &type, const QStringList &nameList)
 {
     const QString key = nameListKey(type);
     if (key.isEmpty()) {

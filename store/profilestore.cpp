@@ -14,7 +14,6 @@
 #include <QSettings>
 
 namespace {
-const QString kProfileFilter = QStringLiteral("Profile(*.pf)");
 // Every profile the program writes has this group.
 const QString kProfileGroup = QStringLiteral("mouse");
 } // namespace
@@ -116,11 +115,10 @@ bool SettingsStore::replaceProfileFile(int n, const QString &source)
     return true;
 }
 
-void SettingsStore::saveProfile(int profileNo)
+void SettingsStore::saveProfile(int profileNo, const QString &chosen)
 {
     if (!isProfileNumber(profileNo))
         return;
-    const QString chosen = askFile(FileDialogMode::Save, kProfileFilter);
     if (chosen.isEmpty())
         return;
     if (!isExportTarget(chosen)) {
@@ -134,11 +132,10 @@ void SettingsStore::saveProfile(int profileNo)
             QStringLiteral("Export of profile %1 to %2 failed").arg(profileNo).arg(chosen));
 }
 
-bool SettingsStore::loadProfile(int profileNo)
+bool SettingsStore::loadProfile(int profileNo, const QString &chosen)
 {
     if (!isProfileNumber(profileNo))
         return false;
-    const QString chosen = askFile(FileDialogMode::Open, kProfileFilter);
     if (chosen.isEmpty())
         return false;
     // A pipe would hang the program, a device or random bytes would pass for

@@ -123,7 +123,7 @@ void SettingsStore::removeStaleTemporaries(const QString &rootDir)
 }
 
 SettingsStore::SettingsStore(const QString &rootDir, QObject *parent)
-    : QObject(parent), m_root(QDir(rootDir).absolutePath()), m_fileDialog(desktopFileDialog())
+    : QObject(parent), m_root(QDir(rootDir).absolutePath())
 {
     removeStaleTemporaries(m_root);
     QString configRepair;
@@ -205,11 +205,6 @@ void SettingsStore::flush()
         m_apConfig->sync();
     for (const auto &p : m_profiles)
         p->sync();
-}
-
-void SettingsStore::setDialogParent(QWidget *parent)
-{
-    m_dialogParent = parent;
 }
 
 void SettingsStore::reportWriteFailure(const QString &reason)
@@ -311,18 +306,4 @@ bool SettingsStore::isProfileNumber(int profile)
     qDebug() << "Profile number" << profile << "refused: profiles are numbered 0 to"
              << kProfileCount - 1;
     return false;
-}
-
-QString SettingsStore::askFile(FileDialogMode mode, const QString &filter) const
-{
-    if (!m_fileDialog)
-        return {};
-    FileDialogRequest request;
-    request.mode = mode;
-    request.parent = m_dialogParent;
-    request.caption =
-        mode == FileDialogMode::Open ? QStringLiteral("Open File") : QStringLiteral("Save File");
-    request.directory = desktopFolder();
-    request.filter = filter;
-    return m_fileDialog(request);
 }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "store/filedialog.h"
-
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -34,7 +30,10 @@ class QSettings;
 // reported through writeFailed().
 //
 // The bridge object publishes these operations to QML and forwards to them;
-// their parameter and result types are those QML calls with.
+// their parameter and result types are those QML calls with. The store needs
+// nothing but Qt Core: the bridge asks the user which file to import or
+// export and hands over the chosen name, and it turns script values into
+// plain variants before they get here.
 class SettingsStore : public QObject
 {
     Q_OBJECT
@@ -85,7 +84,6 @@ public:
     // it started, one sentence each; the window and q718ctl show them.
     QStringList repairs() const { return m_repairs; }
 
-    QString rootDir() const { return m_root; }
     QString apConfigPath() const;
     QString apConfigFactoryPath() const;
     QString profilePath(int profile) const;
@@ -97,7 +95,7 @@ public:
     QString langPath(const QString &langCode) const;
 
     // Model values read once at construction from the configuration; a later
-    // resetApconfig does not change them.
+    // resetApConfig does not change them.
     QString icType() const { return m_icType; }
     bool isColorful() const { return m_isColorful; }
     bool isGun() const { return m_isGun; }
@@ -105,11 +103,6 @@ public:
     bool isFamily560() const { return m_icType == QLatin1String("560"); }
 
     int currentProfile() const { return m_currentProfile; }
-
-    // Open and save dialogs of the imports and exports; tests answer them.
-    void setFileDialog(FileDialogFn dialog) { m_fileDialog = std::move(dialog); }
-    // The window the dialogs belong to (the view); may be null.
-    void setDialogParent(QWidget *parent);
 
     // Texts shown when the mouse reports a DPI stage change; refilled from
     // the language group "other".
@@ -121,7 +114,7 @@ public:
     // Application configuration.
     QVariant getGlobalData(const QVariant &key) const;
     void setGlobalData(const QVariant &key, const QVariant &tmpdata);
-    void resetApconfig();
+    void resetApConfig();
 
     // Profiles and keyed access to the current one.
     void setCurrentProfile(int profile);
@@ -129,13 +122,20 @@ public:
     QVariantList getDataList(const QVariant &key, bool isRecovery) const;
     void setData(const QVariant &key, const QVariant &data);
     void setDataList(const QVariant &key, const QVariantList &datalist);
-    void saveProfile(int profile);
-    bool loadProfile(int profile);
+    // Whether profile numbers a profile file, 0 to kProfileCount - 1; the
+    // debug channel says so when it does not.
+    static bool isProfileNumber(int profile);
+    // Export and import of a profile through fileName, the file the user
+    // chose; an empty name (the user cancelled) does nothing. The import
+    // takes only a file that holds a profile and is true when it replaced
+    // the profile.
+    void saveProfile(int profile, const QString &fileName);
+    bool loadProfile(int profile, const QString &fileName);
     void resetProfile(int profile);
     void copyProfile(int destprofile, int srcprofile);
 
     // Name lists.
-    QVariant updataNameList(const QVariant &type, const QStringList &nameList);
+    QVariant updateNameList(const QVariant &type, const QStringList &nameList);
     QVariantList getNameList(const QVariant &type) const;
 
     // Macro files.
@@ -145,17 +145,26 @@ public:
     QVariant deleteMacroIni(const QVariant &name);
     QVariant modifyMacroNameUpdateProfile(const QVariant &oldname, const QVariant &newname);
     void deleteMacroUpdateProfile(const QVariant &macroName);
-    bool loadMacroFile(const QVariant &macroFileName);
-    void saveMacroFile(const QVariant &macroFileName);
+    // Whether name may name a macro file (a safe base name); the debug
+    // channel says so when it may not.
+    static bool isMacroName(const QVariant &name);
+    // Whether the macro name has a file to export.
+    bool hasMacroFile(const QVariant &name) const;
+    // Import of fileName, the file the user chose, as the macro named
+    // macroFileName, and export of that macro to fileName; an empty name
+    // (the user cancelled) does nothing. A macro that exists is kept and
+    // the import counts as done; only a file that holds a macro is taken.
+    bool loadMacroFile(const QVariant &macroFileName, const QString &fileName);
+    void saveMacroFile(const QVariant &macroFileName, const QString &fileName);
 
     // Gun presets and the per-profile gun accessors.
-    void mouseSaveGundata(const QVariant &index, const QVariantList &src6);
-    void modifyGundata(const QVariant &modifyType, const QVariantList &src6);
+    void saveGunData(const QVariant &index, const QVariantList &src6);
+    void modifyGunData(const QVariant &modifyType, const QVariantList &src6);
     QVariantList getGunData(const QVariant &name) const;
     QStringList getGunDataKey() const;
-    QVariant getXYSensitive(const QVariant &index) const;
-    void setXYSensitive(const QVariant &index, const QVariant &xyData);
-    QVariant getselectGun(const QVariant &index) const;
+    QVariant xySensitivity(const QVariant &index) const;
+    void setXySensitivity(const QVariant &index, const QVariant &xyData);
+    QVariant selectedGun(const QVariant &index) const;
     void setSelectGun(const QVariant &index, const QVariant &xyData);
 
     // Language strings.
@@ -186,11 +195,9 @@ private:
     void repairProfiles();
     QSettings &current() const;
     QSettings &profile(int n) const;
-    static bool isProfileNumber(int profile);
     // Replaces profile n's file with a copy of source, keeping the old file
     // and its settings object when the copy fails.
     bool replaceProfileFile(int n, const QString &source);
-    QString askFile(FileDialogMode mode, const QString &filter) const;
     // Whether path holds a macro file: its config group with a usable total,
     // and its macro group when the total is not zero.
     bool isMacroFile(const QString &path) const;
@@ -211,8 +218,6 @@ private:
     void reportWriteFailure(const QString &reason);
 
     QString m_root;
-    FileDialogFn m_fileDialog;
-    QPointer<QWidget> m_dialogParent;
 
     // Kept in the order the configuration is read at construction.
     bool m_isColorful = false;

@@ -1,6 +1,6 @@
 #include "tools/ctlrunner.h"
 
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 #include "bridge/myqquickview.h"
 #include "device/driver.h"
 #include "device/hidthread.h"
@@ -336,8 +336,8 @@ QString runThroughInterface(myQQuickView &view, const VerbRequest &request,
 {
     // The interface reaches the window controller only from its window's
     // own buttons (move, minimise, close), which nobody presses here.
-    view.rootContext()->setContextProperty(QStringLiteral("ui_Ctl"), new Ui_Controler(&view));
-    view.setSource(Ui_Controler::interfaceSource());
+    view.rootContext()->setContextProperty(QStringLiteral("ui_Ctl"), new Ui_Controller(&view));
+    view.setSource(Ui_Controller::interfaceSource());
     QQuickItem *root = view.rootObject();
     if (!root) {
         QStringList errors;

@@ -397,7 +397,7 @@ int main(int argc, char *argv[])
     Options options;
     options.haveFile = parser.isSet(fileOption);
     const QString file = QFileInfo(parser.value(fileOption)).absoluteFilePath();
-    view.settingsStore()->setFileDialog(
+    view.setFileDialog(
         [file, options](const FileDialogRequest &) { return options.haveFile ? file : QString(); });
     QQmlContext *context = view.rootContext();
     context->setContextProperty(QStringLiteral("ui_View"), &view);

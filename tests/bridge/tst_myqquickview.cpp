@@ -4,7 +4,10 @@
 #include "store/settingsstore.h"
 #include "tests/bridge/settingsdir.h"
 
+#include <QFile>
+#include <QJSValue>
 #include <QMetaMethod>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -29,6 +32,10 @@ private Q_SLOTS:
     void languageRefillsDpiSwitchTexts_data();
     void languageRefillsDpiSwitchTexts();
     void fileDialogsBelongToTheView();
+    void fileDialogsAskOnlyWhatTheStoreTakes_data();
+    void fileDialogsAskOnlyWhatTheStoreTakes();
+    void scriptValuesReachTheStorePlain_data();
+    void scriptValuesReachTheStorePlain();
 
 private:
     // A view with the recording stand-in loaded, as the controller builds it.
@@ -341,14 +348,163 @@ void TestMyQQuickView::fileDialogsBelongToTheView()
     SettingsDir dir;
     myQQuickView view;
     QList<QWidget *> parents;
-    view.settingsStore()->setFileDialog([&](const FileDialogRequest &r) {
+    view.setFileDialog([&](const FileDialogRequest &r) {
         parents << r.parent;
         return QString();
     });
     QVERIFY(!view.loadProfile(0));
     view.saveProfile(0);
     QVERIFY(!view.loadMacroFile(QStringLiteral("m")));
-    QCOMPARE(parents, QList<QWidget *>(3, &view));
+    QCOMPARE(view.createMacroIni(QStringLiteral("n"), 0), QVariant(true));
+    view.saveMacroFile(QStringLiteral("n"));
+    QCOMPARE(parents, QList<QWidget *>(4, &view));
+}
+
+// Each import and export asks for a file with its own caption and filter,
+// in the desktop folder, and hands the answer to the store; it asks nothing
+// when the store would refuse the profile number or macro name anyway.
+void TestMyQQuickView::fileDialogsAskOnlyWhatTheStoreTakes_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QVariant>("argument");
+    QTest::addColumn<QString>("answer"); // a file in the program folder
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("filter");
+
+    QTest::newRow("profile import")
+        << "loadProfile" << QVariant(3) << "in.pf" << true << true << "Profile(*.pf)";
+    QTest::newRow("profile export")
+        << "saveProfile" << QVariant(0) << "out.pf" << true << false << "Profile(*.pf)";
+    QTest::newRow("macro import") << "loadMacroFile" << QVariant("Macro_3") << "in.mc" << true
+                                  << true << "Macro(*.mc)";
+    QTest::newRow("macro export") << "saveMacroFile" << QVariant("m") << "out.mc" << true << false
+                                  << "Macro(*.mc)";
+    QTest::newRow("import into no profile")
+        << "loadProfile" << QVariant(10) << "in.pf" << false << true << QString();
+    QTest::newRow("export of no profile")
+        << "saveProfile" << QVariant(-3) << "out.pf" << false << false << QString();
+    QTest::newRow("import as a hostile name")
+        << "loadMacroFile" << QVariant("../../evil") << "in.mc" << false << true << QString();
+    QTest::newRow("export of a hostile name")
+        << "saveMacroFile" << QVariant("../m") << "out.mc" << false << false << QString();
+    QTest::newRow("export of a macro without file")
+        << "saveMacroFile" << QVariant("absent") << "out.mc" << false << false << QString();
+}
+
+void TestMyQQuickView::fileDialogsAskOnlyWhatTheStoreTakes()
+{
+    QFETCH(QString, operation);
+    QFETCH(QVariant, argument);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    SettingsDir dir;
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    write(QStringLiteral("in.pf"), "[mouse]\nreportRate=5\n");
+    write(QStringLiteral("in.mc"), "[config]\ntotal=0\nrepeat=1\n");
+    myQQuickView view;
+    // Something to export: a profile written once and a macro.
+    view.setData(QStringLiteral("mouse/reportRate"), 2);
+    QCOMPARE(view.createMacroIni(QStringLiteral("m"), 0), QVariant(true));
+    QList<FileDialogRequest> requests;
+    view.setFileDialog([&](const FileDialogRequest &r) {
+        requests << r;
+        return dir.filePath(answer);
+    });
+
+    // Whether the chosen file went where it should: an import reports it,
+    // an export writes the file.
+    bool done = false;
+    if (operation == QLatin1String("loadProfile"))
+        done = view.loadProfile(argument.toInt());
+    else if (operation == QLatin1String("loadMacroFile"))
+        done = view.loadMacroFile(argument);
+    else if (operation == QLatin1String("saveProfile"))
+        view.saveProfile(argument.toInt());
+    else
+        view.saveMacroFile(argument);
+    if (operation.startsWith(QLatin1String("save")))
+        done = QFile::exists(dir.filePath(answer));
+    QCOMPARE(done, asked);
+
+    QCOMPARE(requests.size(), asked ? 1 : 0);
+    if (!asked)
+        return;
+    QFETCH(bool, open);
+    const FileDialogRequest &r = requests.first();
+    QCOMPARE(r.mode, open ? FileDialogMode::Open : FileDialogMode::Save);
+    QCOMPARE(r.caption, open ? QStringLiteral("Open File") : QStringLiteral("Save File"));
+    QTEST(r.filter, "filter");
+    QCOMPARE(r.directory, desktopFolder());
+    QCOMPARE(r.parent, &view);
+}
+
+// QML hands arrays and null over as script values; the store gets them as
+// plain values and writes texts, never a blob of the script engine.
+void TestMyQQuickView::scriptValuesReachTheStorePlain_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("line"); // in the file; empty: the key is gone
+    QTest::addColumn<QVariant>("readBack");
+
+    QTest::newRow("null") << "setData"
+                          << "null" << QByteArray() << QVariant();
+    QTest::newRow("array") << "setData"
+                           << "[400, 800]" << QByteArray("key=400, 800")
+                           << QVariant(QStringList{"400", "800"});
+    QTest::newRow("one-item array")
+        << "setData"
+        << "['Solo']" << QByteArray("key=Solo") << QVariant(QStringLiteral("Solo"));
+    QTest::newRow("text") << "setData"
+                          << "'plain'" << QByteArray("key=plain")
+                          << QVariant(QStringLiteral("plain"));
+    // The script value is the first item of the list, the second is 2.
+    QTest::newRow("text in a list")
+        << "setDataList"
+        << "'1,A'" << QByteArray("key=\"1,A\", 2") << QVariant(QStringList{"1,A", "2"});
+    QTest::newRow("configuration array")
+        << "setGlobalData"
+        << "[0, 1, 2]" << QByteArray("key=0, 1, 2") << QVariant(QStringList{"0", "1", "2"});
+    QTest::newRow("configuration null") << "setGlobalData"
+                                        << "null" << QByteArray() << QVariant();
+}
+
+void TestMyQQuickView::scriptValuesReachTheStorePlain()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, script);
+    SettingsDir dir;
+    myQQuickView view;
+    const QString key = QStringLiteral("mouse/key");
+    const bool global = operation == QLatin1String("setGlobalData");
+    if (global)
+        view.setGlobalData(key, QStringLiteral("before"));
+    else
+        view.setData(key, QStringLiteral("before"));
+    const QJSValue value = view.engine()->evaluate(script);
+    QVERIFY(!value.isError());
+    if (operation == QLatin1String("setDataList"))
+        view.setDataList(key, {QVariant::fromValue(value), 2});
+    else if (global)
+        view.setGlobalData(key, QVariant::fromValue(value));
+    else
+        view.setData(key, QVariant::fromValue(value));
+
+    QFile file(global ? dir.configPath() : dir.filePath(QStringLiteral("modules/setting/p1.bin")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(!text.contains("@Variant") && !text.contains("key=before"), text.constData());
+    QFETCH(QByteArray, line);
+    if (line.isEmpty())
+        QVERIFY2(!text.contains("key="), text.constData());
+    else
+        QVERIFY2(text.contains("\n" + line + "\n"), text.constData());
+    QTEST(global ? view.getGlobalData(key) : view.getData(key, false), "readBack");
 }
 
 QTEST_MAIN(TestMyQQuickView)

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         checkWritesOnly(start, folder.snapshot(), {kConfig}, QStringLiteral("a setting"));
 
-        store->resetApconfig();
+        store->resetApConfig();
         const Snapshot reset = folder.snapshot();
         FUZZ_CHECK(snapshotContent(reset, modulesEntry(kConfig)) ==
                        snapshotContent(reset, modulesEntry(kFactory)),

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
         const QString added = QStringLiteral("fuzz-added");
         const QVariantList saved = record({"P", "L-Click", "9", "0", "5", "0"});
-        store->mouseSaveGundata(added, saved);
+        store->saveGunData(added, saved);
         FUZZ_CHECK(store->getGunData(added) == saved &&
                        toTextList(valueOnDisk(folder.modules(kGunFile),
                                               QStringLiteral("gunData/") + added)) == saved,
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!keys.isEmpty() && first != added && first != renamed) {
             // Renaming: the new name, the five values, the old name.
             const Snapshot beforeRenaming = folder.snapshot();
-            store->modifyGundata(1, record({renamed, "K", "8", "1", "2", "3", first}));
+            store->modifyGunData(1, record({renamed, "K", "8", "1", "2", "3", first}));
             if (first.isEmpty()) {
                 // A key that names no single preset (the file may hold an
                 // empty one) is refused.
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                            QStringLiteral("a renamed preset reads back otherwise"));
                 FUZZ_CHECK(!store->getGunDataKey().contains(first),
                            QStringLiteral("preset %1 still there after renaming").arg(first));
-                store->modifyGundata(0, record({renamed}));
+                store->modifyGunData(0, record({renamed}));
                 FUZZ_CHECK(!store->getGunDataKey().contains(renamed),
                            QStringLiteral("a removed preset is still there"));
             }

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     folder.put(QStringLiteral("import/in.mc"), bytes);
     const Snapshot start = folder.snapshot();
     {
-        auto store = storeOn(folder, folder.importFile(QStringLiteral("in.mc")));
+        auto store = storeOn(folder);
         const QStringList loaded = store->loadMacroIni(QStringLiteral("m"));
         // An empty file is no macro, and one far larger than a macro is not
         // read: both load as nothing and take no save.
@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkWritesOnly(start, afterSave, {kMacro}, QStringLiteral("saving the macro"));
 
         // The import as a new macro.
-        const bool imported = store->loadMacroFile(QStringLiteral("imported"));
+        const bool imported = store->loadMacroFile(QStringLiteral("imported"),
+                                                   folder.importFile(QStringLiteral("in.mc")));
         now = folder.snapshot();
         if (imported) {
             checkWritesOnly(afterSave, now, {kImported}, QStringLiteral("import"));

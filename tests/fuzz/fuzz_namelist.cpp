@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QVariant &item : std::as_const(lists[0]))
             names << item.toString();
         names << QStringLiteral("added");
-        store->updataNameList(0, names);
+        store->updateNameList(0, names);
         checkWritesOnly(start, folder.snapshot(), {kNames}, QStringLiteral("storing a list"));
         QVariantList expected;
         for (const QString &n : std::as_const(names))

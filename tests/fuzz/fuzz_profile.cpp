@@ -62,8 +62,8 @@ void readEverything(SettingsStore &store, const QString &file)
                    QStringLiteral("%1 read as a list and as %2").arg(key, value.typeName()));
     }
     for (int i = 0; i < 4; ++i) {
-        store.getXYSensitive(i);
-        store.getselectGun(i);
+        store.xySensitivity(i);
+        store.selectedGun(i);
     }
 }
 
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     folder.put(QStringLiteral("import/in.pf"), bytes);
     const Snapshot start = folder.snapshot();
     {
-        auto store = storeOn(folder, folder.importFile(QStringLiteral("in.pf")));
+        auto store = storeOn(folder);
         // At start profile 0 is left as it was, or, when it is no profile,
         // restored from the factory profile, and said.
         const Snapshot started = folder.snapshot();
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
 
         // The import into profile 1.
-        const bool imported = store->loadProfile(1);
+        const bool imported = store->loadProfile(1, folder.importFile(QStringLiteral("in.pf")));
         const Snapshot afterImport = folder.snapshot();
         if (imported) {
             checkWritesOnly(before, afterImport, {kProfile1}, QStringLiteral("import"));

@@ -14,12 +14,10 @@
 
 #include <memory>
 
-// A store on the program folder whose open and save dialogs answer chosen.
-inline std::unique_ptr<SettingsStore> storeOn(const FuzzSandbox &folder, const QString &chosen = {})
+// A store on the program folder.
+inline std::unique_ptr<SettingsStore> storeOn(const FuzzSandbox &folder)
 {
-    auto store = std::make_unique<SettingsStore>(folder.root());
-    store->setFileDialog([chosen](const FileDialogRequest &) { return chosen; });
-    return store;
+    return std::make_unique<SettingsStore>(folder.root());
 }
 
 // The fuzz input as a byte array.

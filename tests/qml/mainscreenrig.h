@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 #include "tests/bridge/bridgerig.h"
 
 #include <QQmlContext>
@@ -23,7 +23,7 @@ struct MainScreenRig
         view->rootContext()->setContextProperty(QStringLiteral("ui_View"), view);
         view->rootContext()->setContextProperty(QStringLiteral("hid"), &bridge.hid);
         view->rootContext()->setContextProperty(QStringLiteral("ui_Ctl"), &controller);
-        view->setSource(Ui_Controler::interfaceSource());
+        view->setSource(Ui_Controller::interfaceSource());
         root = view->rootObject();
     }
 
@@ -88,6 +88,6 @@ struct MainScreenRig
 
     BridgeRig bridge;
     // Not attached to a window: the window's own tests cover what it does.
-    Ui_Controler controller;
+    Ui_Controller controller;
     QQuickItem *root = nullptr;
 };

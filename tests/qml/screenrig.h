@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 #include "platform/pointersettings.h"
 #include "store/settingsstore.h"
 #include "tests/bridge/bridgerig.h"
@@ -96,11 +96,10 @@ public:
     {
         m_fileDialogCaptions.clear();
         const QString path = fileName.isEmpty() ? QString() : m_bridge->root.filePath(fileName);
-        m_bridge->view->settingsStore()->setFileDialog(
-            [this, path](const FileDialogRequest &request) {
-                m_fileDialogCaptions << request.caption;
-                return path;
-            });
+        m_bridge->view->setFileDialog([this, path](const FileDialogRequest &request) {
+            m_fileDialogCaptions << request.caption;
+            return path;
+        });
     }
     Q_INVOKABLE QStringList fileDialogCaptions() const { return m_fileDialogCaptions; }
 
@@ -153,7 +152,7 @@ public:
     Q_INVOKABLE QStringList pointerCalls() const { return m_recorder.calls; }
 
     // The interface's root file, for a test to instantiate.
-    Q_INVOKABLE QUrl interfaceSource() const { return Ui_Controler::interfaceSource(); }
+    Q_INVOKABLE QUrl interfaceSource() const { return Ui_Controller::interfaceSource(); }
 
     // Command blocks since the last clearRecords(), as "0c 01 80 00 00 00 00".
     Q_INVOKABLE QStringList blocks() const { return m_bridge->blocks(); }
@@ -212,7 +211,7 @@ public:
 
 private:
     QQmlEngine *m_engine;
-    Ui_Controler m_controller;
+    Ui_Controller m_controller;
     RecordingDesktop m_recorder;
     std::unique_ptr<BridgeRig> m_bridge;
     QStringList m_fileDialogCaptions;

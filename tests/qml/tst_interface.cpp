@@ -1,4 +1,4 @@
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 #include "tests/bridge/settingsdir.h"
 
 #include <QAbstractItemModel>
@@ -45,9 +45,9 @@ void TestInterface::rootFunctions()
     QFETCH(QString, name);
     QFETCH(int, arguments);
 
-    QCOMPARE(Ui_Controler::interfaceSource(), QUrl("qrc:modules/qml/main.qml"));
+    QCOMPARE(Ui_Controller::interfaceSource(), QUrl("qrc:modules/qml/main.qml"));
     QQmlEngine engine;
-    QQmlComponent component(&engine, Ui_Controler::interfaceSource());
+    QQmlComponent component(&engine, Ui_Controller::interfaceSource());
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
 
@@ -129,7 +129,7 @@ void TestInterface::everyImageExistsWithItsSize()
 {
     SettingsDir dir;
     QQmlEngine engine;
-    QQmlComponent component(&engine, Ui_Controler::interfaceSource());
+    QQmlComponent component(&engine, Ui_Controller::interfaceSource());
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
 

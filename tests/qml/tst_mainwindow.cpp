@@ -1,4 +1,4 @@
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 #include "tests/qml/programwindow.h"
 
 #include <QQmlContext>
@@ -65,7 +65,7 @@ void TestMainWindow::draggingHandsOverToSystemMove()
 {
     // As on Wayland: dragging the background hands the drag to the
     // compositor once, and the program places nothing itself.
-    auto *controller = qobject_cast<Ui_Controler *>(
+    auto *controller = qobject_cast<Ui_Controller *>(
         view->rootContext()->contextProperty(QStringLiteral("ui_Ctl")).value<QObject *>());
     QVERIFY(controller);
     QList<QWindow *> asked;

@@ -1,7 +1,6 @@
 #include "store/settingsstore.h"
 #include "storefixture.h"
 
-#include <QJSEngine>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -56,19 +55,17 @@ private slots:
 
     void listIsStoredAsOneLine_data()
     {
-        QTest::addColumn<bool>("fromScript");
-        QTest::newRow("variant list") << false;
-        QTest::newRow("script array") << true;
+        // Script arrays reach the store as one of these (the bridge makes
+        // them plain; its tests show it).
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("variant list") << QVariant(QVariantList{0, 1, 2});
+        QTest::newRow("text list") << QVariant(QStringList{"0", "1", "2"});
     }
     void listIsStoredAsOneLine()
     {
-        QFETCH(bool, fromScript);
+        QFETCH(QVariant, value);
         StoreFixture fx;
         SettingsStore store(fx.root());
-        QJSEngine engine;
-        const QVariant value =
-            fromScript ? QVariant::fromValue(engine.evaluate(QStringLiteral("[0, 1, 2]")))
-                       : QVariant(QVariantList{0, 1, 2});
         store.setGlobalData(QStringLiteral("mouse/selectGun"), value);
         QVERIFY(fx.read(QStringLiteral("setting/apConfig.bin")).contains("\nselectGun=0, 1, 2\n"));
         QCOMPARE(store.getGlobalData(QStringLiteral("mouse/selectGun")).toStringList(),
@@ -84,7 +81,7 @@ private slots:
         SettingsStore store(fx.root());
         store.setGlobalData(QStringLiteral("mouse/profileNo"), 4);
 
-        store.resetApconfig();
+        store.resetApConfig();
         QCOMPARE(fx.read(QStringLiteral("setting/apConfig.bin")),
                  fx.read(QStringLiteral("setting/apConfigD.bin")));
         QCOMPARE(store.getGlobalData(QStringLiteral("mouse/profileNo")).toString(),
@@ -104,7 +101,7 @@ private slots:
         store.setGlobalData(QStringLiteral("mouse/profileNo"), 3);
         const QByteArray before = fx.read(QStringLiteral("setting/apConfig.bin"));
 
-        store.resetApconfig();
+        store.resetApConfig();
         QCOMPARE(fx.read(QStringLiteral("setting/apConfig.bin")), before);
         QCOMPARE(store.getGlobalData(QStringLiteral("mouse/profileNo")).toString(),
                  QStringLiteral("3"));

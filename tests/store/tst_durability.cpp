@@ -30,7 +30,6 @@ namespace {
 int runChild(const QString &root, const QString &op)
 {
     SettingsStore store(root);
-    store.setFileDialog([&](const FileDialogRequest &) { return root + "/import.pf"; });
     if (op == "setData") {
         store.setCurrentProfile(2);
         store.setData(QStringLiteral("mouse/reportRate"), 0);
@@ -40,11 +39,11 @@ int runChild(const QString &root, const QString &op)
     } else if (op == "setGlobalData") {
         store.setGlobalData(QStringLiteral("mouse/profileNo"), 5);
     } else if (op == "loadProfile") {
-        store.loadProfile(1);
-    } else if (op == "updataNameList") {
-        store.updataNameList(0, {"Macro_7", "Macro_8"});
-    } else if (op == "mouseSaveGundata") {
-        store.mouseSaveGundata(4, {"UNP9", "L-Click", 20, 0, 33, 0});
+        store.loadProfile(1, root + "/import.pf");
+    } else if (op == "updateNameList") {
+        store.updateNameList(0, {"Macro_7", "Macro_8"});
+    } else if (op == "saveGunData") {
+        store.saveGunData(4, {"UNP9", "L-Click", 20, 0, 33, 0});
     } else if (op == "dieHoldingTheLock") {
         // Killed while writing: the file's lock stays behind.
         QLockFile lock(root + "/modules/setting/p1.bin.lock");
@@ -145,14 +144,14 @@ private slots:
                                      << "setting/p2.bin"
                                      << "mouse/reportRate"
                                      << "2";
-        QTest::newRow("updataNameList") << "updataNameList"
+        QTest::newRow("updateNameList") << "updateNameList"
                                         << "setting/name.bin"
                                         << "macro/macroName"
                                         << "Macro_7|Macro_8";
-        QTest::newRow("mouseSaveGundata") << "mouseSaveGundata"
-                                          << "gun/gunData.bin"
-                                          << "gunData/4"
-                                          << "UNP9|L-Click|20|0|33|0";
+        QTest::newRow("saveGunData") << "saveGunData"
+                                     << "gun/gunData.bin"
+                                     << "gunData/4"
+                                     << "UNP9|L-Click|20|0|33|0";
     }
     void changeIsOnDiskWhenTheCallReturns()
     {
@@ -227,14 +226,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!writes().isEmpty(), 20000);
 
         SettingsStore store(fx.root());
-        store.setFileDialog([&](const FileDialogRequest &) { return importPath; });
         const QByteArray factory = fx.read(QStringLiteral("setting/pD.bin"));
         QStringList lost;
         for (int k = 1; k <= 40; ++k) {
             QByteArray imported = factory;
             imported.replace("[mouse]\n", "[mouse]\nimportMark=" + QByteArray::number(k) + "\n");
             fx.write(QStringLiteral("../import.pf"), imported);
-            QVERIFY(store.loadProfile(0));
+            QVERIFY(store.loadProfile(0, importPath));
             // Two more writes of the other process: the one that may have
             // been under way, and one that surely began after the import.
             for (int w = 0; w < 2; ++w) {

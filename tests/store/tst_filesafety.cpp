@@ -32,21 +32,18 @@ private slots:
         }) << "modules/macro/m.bin";
         QTest::newRow("imported macro")
             << StoreOperation([](SettingsStore &s, const QString &root) {
-                   s.setFileDialog([root](const FileDialogRequest &) { return root + "/in.mc"; });
-                   s.loadMacroFile(QStringLiteral("m"));
+                   s.loadMacroFile(QStringLiteral("m"), root + "/in.mc");
                })
             << "modules/macro/m.bin";
         QTest::newRow("exported macro")
             << StoreOperation([](SettingsStore &s, const QString &root) {
                    s.createMacroIni(QStringLiteral("m"), 0);
-                   s.setFileDialog([root](const FileDialogRequest &) { return root + "/out.mc"; });
-                   s.saveMacroFile(QStringLiteral("m"));
+                   s.saveMacroFile(QStringLiteral("m"), root + "/out.mc");
                })
             << "out.mc";
         QTest::newRow("exported profile")
             << StoreOperation([](SettingsStore &s, const QString &root) {
-                   s.setFileDialog([root](const FileDialogRequest &) { return root + "/out.pf"; });
-                   s.saveProfile(0);
+                   s.saveProfile(0, root + "/out.pf");
                })
             << "out.pf";
         QTest::newRow("profile written for the first time")
@@ -94,10 +91,10 @@ private slots:
             s.setGlobalData(QStringLiteral("mouse/profileNo"), 3);
         }) << "setting/apConfig.bin";
         QTest::newRow("name list") << StoreOperation([](SettingsStore &s, const QString &) {
-            s.updataNameList(0, {"a", "b"});
+            s.updateNameList(0, {"a", "b"});
         }) << "setting/name.bin";
         QTest::newRow("gun presets") << StoreOperation([](SettingsStore &s, const QString &) {
-            s.mouseSaveGundata(1, {"n", "L-Click", 1, 2, 3, 4});
+            s.saveGunData(1, {"n", "L-Click", 1, 2, 3, 4});
         }) << "gun/gunData.bin";
     }
     void writesThroughLinksAreRefused()
@@ -160,7 +157,7 @@ private slots:
                })
             << "setting/apConfig.bin" << xs;
         QTest::newRow("name list") << StoreOperation([huge](SettingsStore &s, const QString &) {
-            s.updataNameList(0, QStringList(100, huge.left(1000)));
+            s.updateNameList(0, QStringList(100, huge.left(1000)));
         }) << "setting/name.bin" << xs;
         // Small values that would take a file beyond the bound.
         QTest::newRow("file grown too large")
@@ -230,8 +227,8 @@ private slots:
             << StoreOperation(
                    [null](SettingsStore &s, const QString &) { s.setGlobalData("mouse", null); })
             << "setting/apConfig.bin";
-        QTest::newRow("setXYSensitive without index")
-            << StoreOperation([](SettingsStore &s, const QString &) { s.setXYSensitive("", 3); })
+        QTest::newRow("setXySensitivity without index")
+            << StoreOperation([](SettingsStore &s, const QString &) { s.setXySensitivity("", 3); })
             << "setting/p1.bin";
     }
     void keysThatNameNoSettingAreRefused()
@@ -288,11 +285,10 @@ private slots:
         SettingsStore store(fx.root());
         store.createMacroIni(QStringLiteral("m"), 0);
         QSignalSpy refused(&store, &SettingsStore::writeFailed);
-        store.setFileDialog([&](const FileDialogRequest &) { return chosen; });
         if (macro)
-            store.saveMacroFile(QStringLiteral("m"));
+            store.saveMacroFile(QStringLiteral("m"), chosen);
         else
-            store.saveProfile(0);
+            store.saveProfile(0, chosen);
         QCOMPARE(kind(), before);
         QVERIFY(!QFileInfo::exists(fx.root() + QStringLiteral("/nothing")));
         QCOMPARE(refused.size(), 1);

@@ -13,7 +13,7 @@ private slots:
     {
         StoreFixture fx;
         SettingsStore store(fx.root());
-        store.mouseSaveGundata(2, {"Rifle, long", "L-Click", 10, 0, 5, 0});
+        store.saveGunData(2, {"Rifle, long", "L-Click", 10, 0, 5, 0});
         QVERIFY(fx.read(QStringLiteral("gun/gunData.bin"))
                     .contains("\n2=\"Rifle, long\", L-Click, 10, 0, 5, 0\n"));
         QCOMPARE(store.getGunData(2),
@@ -38,9 +38,9 @@ private slots:
         SettingsStore store(fx.root());
         const QByteArray before = fx.read(QStringLiteral("gun/gunData.bin"));
         if (type < 0)
-            store.mouseSaveGundata(1, values);
+            store.saveGunData(1, values);
         else
-            store.modifyGundata(type, values);
+            store.modifyGunData(type, values);
         QCOMPARE(fx.read(QStringLiteral("gun/gunData.bin")), before);
     }
 
@@ -67,9 +67,9 @@ private slots:
         SettingsStore store(fx.root());
         const QByteArray before = fx.read(QStringLiteral("gun/gunData.bin"));
         if (type < 0)
-            store.mouseSaveGundata(values.at(0), values.mid(1));
+            store.saveGunData(values.at(0), values.mid(1));
         else
-            store.modifyGundata(type, values);
+            store.modifyGunData(type, values);
         QCOMPARE(fx.read(QStringLiteral("gun/gunData.bin")), before);
         QCOMPARE(store.getGunDataKey().size(), 6);
     }
@@ -78,15 +78,15 @@ private slots:
     {
         StoreFixture fx;
         SettingsStore store(fx.root());
-        store.mouseSaveGundata(0, {"Old", "L-Click", 9, 0, 5, 0});
-        store.modifyGundata(1, {"Old", "L-Click", 9, 0, 5, 0, "absent"});
-        store.modifyGundata(1, {"New", "L-Click", 12, 1, 7, 3, "Old"});
+        store.saveGunData(0, {"Old", "L-Click", 9, 0, 5, 0});
+        store.modifyGunData(1, {"Old", "L-Click", 9, 0, 5, 0, "absent"});
+        store.modifyGunData(1, {"New", "L-Click", 12, 1, 7, 3, "Old"});
         QCOMPARE(store.getGunData(QStringLiteral("New")),
                  (QVariantList{"L-Click", "12", "1", "7", "3"}));
         QVERIFY(store.getGunData(QStringLiteral("Old")).isEmpty());
         // The numbered record keeps its old name until it is stored again.
         QCOMPARE(store.getGunData(0).value(0).toString(), QStringLiteral("Old"));
-        store.modifyGundata(0, {"New"});
+        store.modifyGunData(0, {"New"});
         QVERIFY(store.getGunData(QStringLiteral("New")).isEmpty());
         QCOMPARE(store.getGunDataKey(), (QStringList{"0", "1", "2", "3", "4", "5"}));
     }
@@ -96,8 +96,8 @@ private slots:
         StoreFixture fx;
         QVERIFY(QFile::remove(fx.path(QStringLiteral("gun/gunData.bin"))));
         SettingsStore store(fx.root());
-        store.mouseSaveGundata(2, {"n", "L-Click", 10, 0, 5, 0});
-        store.modifyGundata(1, {"New", "L-Click", 12, 1, 7, 3, "Old"});
+        store.saveGunData(2, {"n", "L-Click", 10, 0, 5, 0});
+        store.modifyGunData(1, {"New", "L-Click", 12, 1, 7, 3, "Old"});
         QVERIFY(store.getGunData(2).isEmpty());
         QVERIFY(store.getGunDataKey().isEmpty());
         QVERIFY(!QFile::exists(fx.path(QStringLiteral("gun/gunData.bin"))));
@@ -109,15 +109,15 @@ private slots:
         fx.write(QStringLiteral("setting/p4.bin"), "[mouse]\nreportRate=1\n");
         SettingsStore store(fx.root());
         store.setCurrentProfile(3);
-        QCOMPARE(store.getXYSensitive(0), QVariant(4));
-        QCOMPARE(store.getselectGun(1), QVariant(QString()));
-        store.setXYSensitive(0, 7);
+        QCOMPARE(store.xySensitivity(0), QVariant(4));
+        QCOMPARE(store.selectedGun(1), QVariant(QString()));
+        store.setXySensitivity(0, 7);
         store.setSelectGun(1, QStringLiteral("AKM"));
         QSettings file(fx.path(QStringLiteral("setting/p4.bin")), QSettings::IniFormat);
         QCOMPARE(file.value("XYSensitive/0").toString(), QStringLiteral("7"));
         QCOMPARE(file.value("selectGun/1").toString(), QStringLiteral("AKM"));
-        QCOMPARE(store.getXYSensitive(0).toString(), QStringLiteral("7"));
-        QCOMPARE(store.getselectGun(1).toString(), QStringLiteral("AKM"));
+        QCOMPARE(store.xySensitivity(0).toString(), QStringLiteral("7"));
+        QCOMPARE(store.selectedGun(1).toString(), QStringLiteral("AKM"));
     }
 };
 

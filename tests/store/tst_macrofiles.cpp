@@ -265,20 +265,12 @@ private slots:
         }
     }
 
-    void importAsksForAMacroFile()
+    void importTakesTheChosenMacroFile()
     {
         StoreFixture fx;
         fx.write(QStringLiteral("in.mc"), "[config]\ntotal=1\nrepeat=9\n[macro]\n0=\"1,B\"\n");
         SettingsStore store(fx.root());
-        FileDialogRequest seen;
-        store.setFileDialog([&](const FileDialogRequest &r) {
-            seen = r;
-            return fx.path(QStringLiteral("in.mc"));
-        });
-        QVERIFY(store.loadMacroFile(QStringLiteral("Macro_3")));
-        QCOMPARE(seen.mode, FileDialogMode::Open);
-        QCOMPARE(seen.caption, QStringLiteral("Open File"));
-        QCOMPARE(seen.filter, QStringLiteral("Macro(*.mc)"));
+        QVERIFY(store.loadMacroFile(QStringLiteral("Macro_3"), fx.path(QStringLiteral("in.mc"))));
         QCOMPARE(fx.read(macroFile("Macro_3")), fx.read(QStringLiteral("in.mc")));
         QCOMPARE(store.loadMacroIni(QStringLiteral("Macro_3")), (QStringList{"1,B", "9"}));
     }
@@ -290,8 +282,7 @@ private slots:
         SettingsStore store(fx.root());
         store.createMacroIni(QStringLiteral("m"), 0);
         const QByteArray before = fx.read(macroFile("m"));
-        store.setFileDialog([&](const FileDialogRequest &) { return fx.path("in.mc"); });
-        QVERIFY(store.loadMacroFile(QStringLiteral("m")));
+        QVERIFY(store.loadMacroFile(QStringLiteral("m"), fx.path("in.mc")));
         QCOMPARE(fx.read(macroFile("m")), before);
     }
 
@@ -327,8 +318,7 @@ private slots:
         }
         SettingsStore store(fx.root());
         QSignalSpy refused(&store, &SettingsStore::writeFailed);
-        store.setFileDialog([&](const FileDialogRequest &) { return answer; });
-        QVERIFY(!store.loadMacroFile(QStringLiteral("m")));
+        QVERIFY(!store.loadMacroFile(QStringLiteral("m"), answer));
         QVERIFY(!QFile::exists(fx.path(macroFile("m"))));
         QCOMPARE(refused.isEmpty(), answer.isEmpty());
     }
@@ -340,14 +330,8 @@ private slots:
         store.createMacroIni(QStringLiteral("m"), 0);
         store.saveMacroIni(QStringLiteral("m"), {"0,20"}, 2);
         fx.write(QStringLiteral("out.mc"), QByteArray(3000, 'q'));
-        FileDialogRequest seen;
-        store.setFileDialog([&](const FileDialogRequest &r) {
-            seen = r;
-            return fx.path(QStringLiteral("out.mc"));
-        });
-        store.saveMacroFile(QStringLiteral("m"));
-        QCOMPARE(seen.caption, QStringLiteral("Save File"));
-        QCOMPARE(seen.filter, QStringLiteral("Macro(*.mc)"));
+        QVERIFY(store.hasMacroFile(QStringLiteral("m")));
+        store.saveMacroFile(QStringLiteral("m"), fx.path(QStringLiteral("out.mc")));
         QCOMPARE(fx.read(QStringLiteral("out.mc")), fx.read(macroFile("m")));
     }
 
@@ -367,11 +351,6 @@ private slots:
         StoreFixture fx;
         SettingsStore store(fx.root());
         fx.write(QStringLiteral("in.mc"), "[config]\ntotal=0\nrepeat=1\n");
-        int asked = 0;
-        store.setFileDialog([&](const FileDialogRequest &) {
-            ++asked;
-            return fx.path(QStringLiteral("in.mc"));
-        });
         store.createMacroIni(QStringLiteral("good"), 0);
         const auto before = QDir(fx.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -382,10 +361,12 @@ private slots:
         QCOMPARE(store.modifyMacroNameUpdateProfile(QStringLiteral("good"), name), QVariant(false));
         QCOMPARE(store.modifyMacroNameUpdateProfile(name, QStringLiteral("good2")),
                  QVariant(false));
-        QVERIFY(!store.loadMacroFile(name));
-        store.saveMacroFile(name);
+        // The view asks for no file when these say no.
+        QVERIFY(!SettingsStore::isMacroName(name));
+        QVERIFY(!store.hasMacroFile(name));
+        QVERIFY(!store.loadMacroFile(name, fx.path(QStringLiteral("in.mc"))));
+        store.saveMacroFile(name, fx.root() + QStringLiteral("/out.mc"));
 
-        QCOMPARE(asked, 0);
         QCOMPARE(QDir(fx.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QCOMPARE(QDir(fx.path(QStringLiteral("macro"))).entryList(QDir::Files),
                  QStringList{"good.bin"});

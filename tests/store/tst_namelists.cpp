@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, key);
         StoreFixture fx;
         SettingsStore store(fx.root());
-        QCOMPARE(store.updataNameList(type, names), QVariant(true));
+        QCOMPARE(store.updateNameList(type, names), QVariant(true));
         QFETCH(QByteArray, line);
         QVERIFY(fx.read(QStringLiteral("setting/name.bin")).contains("\n" + line + "\n"));
         QTEST(store.getNameList(type), "read");
@@ -53,8 +53,8 @@ private slots:
     {
         StoreFixture fx;
         SettingsStore store(fx.root());
-        store.updataNameList(0, {"a", "b", "c"});
-        store.updataNameList(0, {"d", "e"});
+        store.updateNameList(0, {"a", "b", "c"});
+        store.updateNameList(0, {"d", "e"});
         QCOMPARE(store.getNameList(0), (QVariantList{"d", "e"}));
         QVERIFY(fx.read(QStringLiteral("setting/name.bin")).contains("\nmacroName=d, e\n"));
     }
@@ -63,8 +63,8 @@ private slots:
     {
         StoreFixture fx;
         SettingsStore store(fx.root());
-        store.updataNameList(0, {"a", "b"});
-        store.updataNameList(0, {});
+        store.updateNameList(0, {"a", "b"});
+        store.updateNameList(0, {});
         QVERIFY(!fx.read(QStringLiteral("setting/name.bin")).contains("macroName"));
         QCOMPARE(store.getNameList(0), QVariantList{});
         // The other lists are untouched.
@@ -84,7 +84,7 @@ private slots:
         StoreFixture fx;
         SettingsStore store(fx.root());
         const QByteArray before = fx.read(QStringLiteral("setting/name.bin"));
-        QCOMPARE(store.updataNameList(type, {"x", "y"}), QVariant(true));
+        QCOMPARE(store.updateNameList(type, {"x", "y"}), QVariant(true));
         QCOMPARE(fx.read(QStringLiteral("setting/name.bin")), before);
         QCOMPARE(store.getNameList(type), QVariantList{});
     }
@@ -94,14 +94,14 @@ private slots:
         // The interface stores the profile list again each time it shows it.
         StoreFixture fx;
         SettingsStore store(fx.root());
-        store.updataNameList(0, {"a", "b"});
-        store.updataNameList(0, {});
+        store.updateNameList(0, {"a", "b"});
+        store.updateNameList(0, {});
         const QString path = fx.path(QStringLiteral("setting/name.bin"));
         const QByteArray stamp = fileStamp(path);
-        store.updataNameList(2, {"Standard0"});
-        store.updataNameList(0, {});
+        store.updateNameList(2, {"Standard0"});
+        store.updateNameList(0, {});
         QCOMPARE(fileStamp(path), stamp);
-        store.updataNameList(2, {"Standard0", "Game1"});
+        store.updateNameList(2, {"Standard0", "Game1"});
         QVERIFY(fileStamp(path) != stamp);
     }
 
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(QFile::remove(fx.path(QStringLiteral("setting/name.bin"))));
         SettingsStore store(fx.root());
         QCOMPARE(store.getNameList(2), QVariantList{});
-        store.updataNameList(1, {"M416", "AKM"});
+        store.updateNameList(1, {"M416", "AKM"});
         QCOMPARE(store.getNameList(1), (QVariantList{"M416", "AKM"}));
     }
 };

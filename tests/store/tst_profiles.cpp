@@ -2,11 +2,9 @@
 #include "store/settingsstore.h"
 #include "storefixture.h"
 
-#include <QJSValue>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWidget>
 
 #include <sys/stat.h>
 
@@ -69,7 +67,6 @@ private slots:
     {
         QTest::addColumn<QVariant>("null");
         QTest::newRow("null") << QVariant::fromValue(nullptr);
-        QTest::newRow("script null") << QVariant::fromValue(QJSValue(QJSValue::NullValue));
     }
     void nullRemovesTheKey()
     {
@@ -86,25 +83,6 @@ private slots:
         }
         QVERIFY(!store.getData(QStringLiteral("mouse/scrollRate"), false).isValid());
         QVERIFY(!store.getGlobalData(QStringLiteral("mouse/keyCount")).isValid());
-    }
-
-    void dialogsBelongToTheGivenWindow()
-    {
-        StoreFixture fx;
-        SettingsStore store(fx.root());
-        QList<QWidget *> parents;
-        store.setFileDialog([&](const FileDialogRequest &r) {
-            parents << r.parent;
-            return QString();
-        });
-        QWidget window;
-        store.setDialogParent(&window);
-        store.loadProfile(0);
-        store.saveProfile(0);
-        store.createMacroIni(QStringLiteral("m"), 0);
-        store.loadMacroFile(QStringLiteral("n"));
-        store.saveMacroFile(QStringLiteral("m"));
-        QCOMPARE(parents, QList<QWidget *>(4, &window));
     }
 
     void plainTextIsNoList()
@@ -143,39 +121,26 @@ private slots:
         store.setCurrentProfile(10);
         store.setCurrentProfile(-1);
         QCOMPARE(store.currentProfile(), 1);
-        int asked = 0;
-        store.setFileDialog([&](const FileDialogRequest &) {
-            ++asked;
-            return fx.path(profileFile(0));
-        });
+        fx.write(QStringLiteral("../out.pf"), "kept");
         store.resetProfile(10);
         store.copyProfile(-1, 0);
         store.copyProfile(0, 12);
-        QVERIFY(!store.loadProfile(10));
-        store.saveProfile(-3);
-        QCOMPARE(asked, 0);
+        QVERIFY(!store.loadProfile(10, fx.path(profileFile(0))));
+        store.saveProfile(-3, fx.root() + QStringLiteral("/out.pf"));
+        QCOMPARE(fx.read(QStringLiteral("../out.pf")), QByteArray("kept"));
         for (int n = 0; n < SettingsStore::kProfileCount; ++n)
             QCOMPARE(fx.read(profileFile(n)),
                      "[mouse]\nreportRate=" + QByteArray::number(n) + "\n");
     }
 
-    void importAsksForAProfileFile()
+    void importTakesTheChosenProfileFile()
     {
         StoreFixture fx;
         markProfiles(fx);
         fx.write(QStringLiteral("export.pf"), "[mouse]\nreportRate=2\ncurrentDpiCount=7\n");
         SettingsStore store(fx.root());
         store.setCurrentProfile(3);
-        FileDialogRequest seen;
-        store.setFileDialog([&](const FileDialogRequest &r) {
-            seen = r;
-            return fx.path(QStringLiteral("export.pf"));
-        });
-        QVERIFY(store.loadProfile(3));
-        QCOMPARE(seen.mode, FileDialogMode::Open);
-        QCOMPARE(seen.caption, QStringLiteral("Open File"));
-        QCOMPARE(seen.filter, QStringLiteral("Profile(*.pf)"));
-        QCOMPARE(seen.directory, desktopFolder());
+        QVERIFY(store.loadProfile(3, fx.path(QStringLiteral("export.pf"))));
         QCOMPARE(fx.read(profileFile(3)), fx.read(QStringLiteral("export.pf")));
         QCOMPARE(store.getData(QStringLiteral("mouse/currentDpiCount"), false).toString(),
                  QStringLiteral("7"));
@@ -217,8 +182,7 @@ private slots:
         }
         SettingsStore store(fx.root());
         QSignalSpy refused(&store, &SettingsStore::writeFailed);
-        store.setFileDialog([&](const FileDialogRequest &) { return answer; });
-        QVERIFY(!store.loadProfile(0));
+        QVERIFY(!store.loadProfile(0, answer));
         // A refusal is said; cancelling is not.
         QCOMPARE(refused.isEmpty(), answer.isEmpty());
         for (int n = 0; n < SettingsStore::kProfileCount; ++n)
@@ -276,15 +240,7 @@ private slots:
         SettingsStore store(fx.root());
         store.setData(QStringLiteral("mouse/scrollRate"), 1000);
         fx.write(QStringLiteral("out.pf"), QByteArray(5000, 'z'));
-        FileDialogRequest seen;
-        store.setFileDialog([&](const FileDialogRequest &r) {
-            seen = r;
-            return fx.path(QStringLiteral("out.pf"));
-        });
-        store.saveProfile(0);
-        QCOMPARE(seen.mode, FileDialogMode::Save);
-        QCOMPARE(seen.caption, QStringLiteral("Save File"));
-        QCOMPARE(seen.filter, QStringLiteral("Profile(*.pf)"));
+        store.saveProfile(0, fx.path(QStringLiteral("out.pf")));
         QCOMPARE(fx.read(QStringLiteral("out.pf")), fx.read(profileFile(0)));
         QVERIFY(fx.read(QStringLiteral("out.pf")).contains("scrollRate=1000"));
     }

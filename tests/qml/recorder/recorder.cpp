@@ -1,4 +1,4 @@
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -8,6 +8,6 @@
 // every call from the program in its callLog.
 static void useRecorderInterface()
 {
-    Ui_Controler::setInterfaceSource(QUrl(QStringLiteral("qrc:/tests/recorder.qml")));
+    Ui_Controller::setInterfaceSource(QUrl(QStringLiteral("qrc:/tests/recorder.qml")));
 }
 Q_COREAPP_STARTUP_FUNCTION(useRecorderInterface)

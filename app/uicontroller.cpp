@@ -1,4 +1,4 @@
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 
 #include "app/windowmove.h"
 
@@ -21,23 +21,23 @@ QUrl &currentInterfaceSource()
 }
 } // namespace
 
-QUrl Ui_Controler::interfaceSource()
+QUrl Ui_Controller::interfaceSource()
 {
     return currentInterfaceSource();
 }
 
-void Ui_Controler::setInterfaceSource(const QUrl &source)
+void Ui_Controller::setInterfaceSource(const QUrl &source)
 {
     currentInterfaceSource() = source;
 }
 
-Ui_Controler::Ui_Controler(QObject *parent) : QObject(parent)
+Ui_Controller::Ui_Controller(QObject *parent) : QObject(parent)
 {
     if (prefersSystemMove(QGuiApplication::platformName()))
         systemMove = [](QWindow *w) { return w->startSystemMove(); };
 }
 
-void Ui_Controler::setupWindow(QWidget *w, Hid_Thread *device)
+void Ui_Controller::setupWindow(QWidget *w, Hid_Thread *device)
 {
     if (!w)
         return;
@@ -65,26 +65,26 @@ void Ui_Controler::setupWindow(QWidget *w, Hid_Thread *device)
     w->setWindowTitle(view->getGlobalData(QStringLiteral("common/name")).toString());
 }
 
-void Ui_Controler::onMinimize()
+void Ui_Controller::onMinimize()
 {
     if (window)
         window->showMinimized();
 }
 
-void Ui_Controler::onClose()
+void Ui_Controller::onClose()
 {
     // Hiding, not quitting: the program stays in the tray.
     if (window)
         window->setVisible(false);
 }
 
-void Ui_Controler::onDragPressed()
+void Ui_Controller::onDragPressed()
 {
     dragPressed = true;
     systemMoving = false;
 }
 
-bool Ui_Controler::dragTakenOver()
+bool Ui_Controller::dragTakenOver()
 {
     // Asked while the button that started the drag is still down: the
     // compositor ties the move to that press. Where it refuses (no such
@@ -97,25 +97,25 @@ bool Ui_Controler::dragTakenOver()
     return systemMoving;
 }
 
-void Ui_Controler::onXChanged(int dx)
+void Ui_Controller::onXChanged(int dx)
 {
     if (window && dx != 0 && !dragTakenOver())
         window->move(window->x() + dx, window->y());
 }
 
-void Ui_Controler::onYChanged(int dy)
+void Ui_Controller::onYChanged(int dy)
 {
     if (window && dy != 0 && !dragTakenOver())
         window->move(window->x(), window->y() + dy);
 }
 
-void Ui_Controler::setBusy(int busyTime)
+void Ui_Controller::setBusy(int busyTime)
 {
     if (window && view)
         view->setBusy(busyTime);
 }
 
-void Ui_Controler::setBusy()
+void Ui_Controller::setBusy()
 {
     setBusy(0);
 }

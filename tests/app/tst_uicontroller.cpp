@@ -1,4 +1,4 @@
-#include "app/uicontroler.h"
+#include "app/uicontroller.h"
 #include "app/windowmove.h"
 #include "bridge/myqquickview.h"
 #include "device/hidthread.h"
@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
-class TestUiControler : public QObject
+class TestUiController : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private Q_SLOTS:
     void setBusyCallsProtectDirectly();
 };
 
-void TestUiControler::setupWindow_data()
+void TestUiController::setupWindow_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QVariant>("name"); // common/name, invalid when absent
@@ -40,7 +40,7 @@ void TestUiControler::setupWindow_data()
         << QString() << QVariant() << "Widget" << QString();
 }
 
-void TestUiControler::setupWindow()
+void TestUiController::setupWindow()
 {
     QFETCH(QString, objectName);
     QFETCH(QVariant, name);
@@ -56,7 +56,7 @@ void TestUiControler::setupWindow()
     window.setObjectName(objectName);
     window.setWindowTitle("before");
     Hid_Thread device;
-    Ui_Controler controller;
+    Ui_Controller controller;
     controller.setupWindow(&window, &device);
 
     QCOMPARE(window.objectName(), expectedName);
@@ -85,11 +85,11 @@ void TestUiControler::setupWindow()
     QVERIFY(recordedCalls(view->rootObject()).isEmpty());
 }
 
-void TestUiControler::dragMovesWindow()
+void TestUiController::dragMovesWindow()
 {
     SettingsDir dir;
     QWidget window;
-    Ui_Controler controller;
+    Ui_Controller controller;
     controller.setupWindow(&window);
     window.move(200, 150);
 
@@ -99,7 +99,7 @@ void TestUiControler::dragMovesWindow()
     QCOMPARE(window.pos(), QPoint(230, 140));
 }
 
-void TestUiControler::systemMoveByPlatform_data()
+void TestUiController::systemMoveByPlatform_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("systemMove");
@@ -112,13 +112,13 @@ void TestUiControler::systemMoveByPlatform_data()
     QTest::newRow("XWayland is X11 to the program") << "xcb-wayland" << false;
 }
 
-void TestUiControler::systemMoveByPlatform()
+void TestUiController::systemMoveByPlatform()
 {
     QFETCH(QString, platform);
     QTEST(prefersSystemMove(platform), "systemMove");
 }
 
-void TestUiControler::dragHandsOverToSystemMove_data()
+void TestUiController::dragHandsOverToSystemMove_data()
 {
     QTest::addColumn<int>("systemMove"); // -1 none, 0 refused, 1 taken over
     QTest::addColumn<QPoint>("moved");
@@ -130,14 +130,14 @@ void TestUiControler::dragHandsOverToSystemMove_data()
     QTest::newRow("compositor refuses") << 0 << QPoint(30, -10);
 }
 
-void TestUiControler::dragHandsOverToSystemMove()
+void TestUiController::dragHandsOverToSystemMove()
 {
     QFETCH(int, systemMove);
     QFETCH(QPoint, moved);
 
     SettingsDir dir;
     QWidget window;
-    Ui_Controler controller;
+    Ui_Controller controller;
     controller.setupWindow(&window);
     window.winId(); // the QWindow a system move is asked for
     QVERIFY(window.windowHandle());
@@ -169,11 +169,11 @@ void TestUiControler::dragHandsOverToSystemMove()
     QCOMPARE(asked.size(), systemMove >= 0 ? 2 : 0);
 }
 
-void TestUiControler::closeHidesAndMinimize()
+void TestUiController::closeHidesAndMinimize()
 {
     SettingsDir dir;
     QWidget window;
-    Ui_Controler controller;
+    Ui_Controller controller;
     controller.setupWindow(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -185,7 +185,7 @@ void TestUiControler::closeHidesAndMinimize()
     QVERIFY(!window.isVisible());
 }
 
-void TestUiControler::setBusyCallsProtectDirectly_data()
+void TestUiController::setBusyCallsProtectDirectly_data()
 {
     QTest::addColumn<int>("busyTime"); // -1: the overload without argument
     QTest::addColumn<QString>("expected");
@@ -193,14 +193,14 @@ void TestUiControler::setBusyCallsProtectDirectly_data()
     QTest::newRow("setBusy(1500)") << 1500 << "setProtectUI(1500)";
 }
 
-void TestUiControler::setBusyCallsProtectDirectly()
+void TestUiController::setBusyCallsProtectDirectly()
 {
     QFETCH(int, busyTime);
     QFETCH(QString, expected);
 
     SettingsDir dir;
     QWidget window;
-    Ui_Controler controller;
+    Ui_Controller controller;
     controller.setupWindow(&window);
 
     if (busyTime < 0)
@@ -211,5 +211,5 @@ void TestUiControler::setBusyCallsProtectDirectly()
     QCOMPARE(recordedCalls(controller.quickView()->rootObject()), QStringList{expected});
 }
 
-QTEST_MAIN(TestUiControler)
-#include "tst_uicontroler.moc"
+QTEST_MAIN(TestUiController)
+#include "tst_uicontroller.moc"

@@ -1,8 +1,11 @@
-#include "store/filedialog.h"
+#include "bridge/filedialog.h"
 
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QWidget>
+
+const QString kProfileFileFilter = QStringLiteral("Profile(*.pf)");
+const QString kMacroFileFilter = QStringLiteral("Macro(*.mc)");
 
 FileDialogFn desktopFileDialog()
 {
@@ -18,4 +21,16 @@ FileDialogFn desktopFileDialog()
 QString desktopFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+FileDialogRequest fileDialogRequest(FileDialogMode mode, const QString &filter, QWidget *parent)
+{
+    FileDialogRequest request;
+    request.mode = mode;
+    request.parent = parent;
+    request.caption =
+        mode == FileDialogMode::Open ? QStringLiteral("Open File") : QStringLiteral("Save File");
+    request.directory = desktopFolder();
+    request.filter = filter;
+    return request;
 }

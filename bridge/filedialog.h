@@ -30,3 +30,11 @@ FileDialogFn desktopFileDialog();
 
 // The user's desktop folder, the start folder of every dialog.
 QString desktopFolder();
+
+// The file kinds the imports and exports offer.
+extern const QString kProfileFileFilter;
+extern const QString kMacroFileFilter;
+
+// The request of an import (Open) or export (Save) of files matching filter:
+// its caption says which, and it starts in the desktop folder.
+FileDialogRequest fileDialogRequest(FileDialogMode mode, const QString &filter, QWidget *parent);

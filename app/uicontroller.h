@@ -18,12 +18,12 @@ class myQQuickView;
 //
 // Created without parent by the main window, which releases it with
 // deleteLater(). Every slot does nothing until setupWindow() has run.
-class Ui_Controler : public QObject
+class Ui_Controller : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Ui_Controler(QObject *parent = nullptr);
+    explicit Ui_Controller(QObject *parent = nullptr);
 
     // Sets the window up once: flags, translucency, the view with the
     // interface and its context properties, size and title. device is the
@@ -36,7 +36,6 @@ public:
     static QUrl interfaceSource();
     static void setInterfaceSource(const QUrl &source);
 
-    QWidget *mainWindow() const { return window; }
     myQQuickView *quickView() const { return view; }
 
     // Starts the window system's interactive move of the window; true when
