@@ -3,6 +3,7 @@ import "common"
 import "basic"
 import "R4"
 import "common/values.js" as Values
+import "R4/macrorules.js" as Macros
 
 // The whole window: one 1024 by 640 canvas that holds every screen at once.
 // The program reaches it through the six root functions below; it reaches
@@ -300,19 +301,12 @@ Item {
     // Macro slots on the mouse belong to the buttons, not to a profile: each
     // macro the key list binds is sent, once per slot, in button order.
     function sendBoundMacros() {
-        var sent = {};
-        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
-            var record = keyMatrixMain.modKeys.get(i);
-            if (record.keyCode0 !== 0x04 || sent[record.keyCode2])
-                continue;
-            sent[record.keyCode2] = true;
-            var name = macroNameOf(record);
-            if (name === "" || !macroEditorMain.hasFile(name)) {
-                console.debug("Button " + (i + 1) + " plays macro \"" + name + "\", which has no file: nothing sent to slot " + record.keyCode2);
-                continue;
-            }
-            macroEditorMain.sendMacro(record.keyCode2, name);
-        }
+        var records = [];
+        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i)
+            records.push(keyMatrixMain.modKeys.get(i));
+        Macros.sendBound(ui_View, records, function (name) {
+            return _KeyCodeString.strTokeycode(name);
+        });
     }
 
     // The one profile change: stores the number as the one in use and sends
@@ -454,14 +448,14 @@ Item {
 
     // ---- Macro changes reflected in the key list --------------------------
     function macroNameOf(record) {
-        return Values.toText(ui_View.getData("mouseMacroKey/" + record.keyCode2, false), "");
+        return Macros.nameOf(ui_View, record.keyCode2);
     }
 
     function onMacroDeleted(macroName) {
         var changed = false;
         for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
             var record = keyMatrixMain.modKeys.get(i);
-            if (record.keyCode0 === 0x04 && macroNameOf(record) === macroName) {
+            if (record.keyCode0 === Macros.MACRO_RECORD && macroNameOf(record) === macroName) {
                 keyMatrixMain.restoreDefault(i);
                 changed = true;
             }
@@ -475,7 +469,7 @@ Item {
     function onMacroRenamed(oldMacroName, newMacroName) {
         for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
             var record = keyMatrixMain.modKeys.get(i);
-            if (record.keyCode0 === 0x04 && macroNameOf(record) === oldMacroName) {
+            if (record.keyCode0 === Macros.MACRO_RECORD && macroNameOf(record) === oldMacroName) {
                 ui_View.setData("mouseMacroKey/" + record.keyCode2, newMacroName);
                 keyMatrixMain.modKeys.setProperty(i, "keyText", newMacroName);
             }
@@ -487,7 +481,7 @@ Item {
     function onMacroEdited(macroName) {
         for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
             var record = keyMatrixMain.modKeys.get(i);
-            if (record.keyCode0 === 0x04 && macroNameOf(record) === macroName)
+            if (record.keyCode0 === Macros.MACRO_RECORD && macroNameOf(record) === macroName)
                 macroEditorMain.sendMacro(i, macroName);
         }
     }

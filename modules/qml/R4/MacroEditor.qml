@@ -2,6 +2,7 @@ import QtQuick
 import "../common"
 import "../common/values.js" as Values
 import "macrocode.js" as MacroCode
+import "macrorules.js" as Macros
 
 // The macro editor: the list of named macros and the actions of the
 // selected one. Every change is stored at once, and macros assigned to
@@ -78,14 +79,14 @@ ModalFrame {
     }
 
     function storeNames() {
-        ui_View.updataNameList(0, names());
+        ui_View.updataNameList(Macros.MACRO_NAMES, names());
         refreshKeyAssignment(false);
     }
 
     // A macro file exists under the name: loadMacroIni gives at least the
     // repeat count for every file, and nothing without one.
     function hasFile(name) {
-        return ui_View.loadMacroIni(name).length > 0;
+        return Macros.hasFile(ui_View, name);
     }
 
     function usageOf(name) {
@@ -97,7 +98,7 @@ ModalFrame {
     }
 
     function init() {
-        var read = MacroCode.namesOf(ui_View.getNameList(0));
+        var read = MacroCode.namesOf(ui_View.getNameList(Macros.MACRO_NAMES));
         macroNames.clear();
         actions.clear();
         for (var i = 0; i < read.length; ++i)
@@ -111,26 +112,11 @@ ModalFrame {
     // ---- Stored macros --------------------------------------------------------
     // Actions of a stored macro and its repeat count (the last element).
     function storedMacro(macroName) {
-        var stored = ui_View.loadMacroIni(macroName);
-        var list = [];
-        for (var i = 0; i + 1 < stored.length; ++i) {
-            var a = MacroCode.actionOf(stored[i]);
-            list.push({
-                    "type": isNaN(a.type) ? -1 : a.type,
-                    "info": a.info,
-                    "stored": String(stored[i])
-                });
-        }
-        var repeat = MacroCode.repeatOf(stored.length > 0 ? stored[stored.length - 1] : "1");
-        return {
-            "actions": list,
-            "repeat": repeat
-        };
+        return Macros.stored(ui_View, macroName);
     }
 
     function sendMacro(index, macroName) {
-        var macro = storedMacro(String(macroName));
-        ui_View.mouseSendMacroData(MacroCode.encode(macro.actions, macro.repeat, usageOf), index);
+        Macros.send(ui_View, index, macroName, usageOf);
     }
 
     // The revision only makes bindings follow every change of the actions.

@@ -1,6 +1,7 @@
 import QtQuick
 import "../common"
 import "../common/values.js" as Values
+import "systemrules.js" as Rules
 import "systemsteps.js" as Steps
 
 // The system settings: the desktop's pointer speed, double-click time and
@@ -33,25 +34,22 @@ ModalFrame {
     height: 312
     title: systemSettingLang[0]
 
-    // Where a stored slider position puts the handle; a missing or damaged
-    // value puts it in the middle.
-    function storedPosition(value) {
-        return Values.clamp(Values.toInt(value, 170), Steps.MIN_POSITION, Steps.MAX_POSITION);
-    }
-
+    // Reads the profile's settings into the screen (the factory copy with
+    // isRecovery) and, with isSendData, stores and applies them.
     function init(isSendData, isRecovery) {
-        mouseSpeedGroup.available = ui_View.pointerSettingAvailable(0);
-        doubleSpeedGroup.available = ui_View.pointerSettingAvailable(1);
-        wheelAvailable = ui_View.pointerSettingAvailable(2);
-        mouseSpeedGroup.place(storedPosition(ui_View.getData("mouse/mouseRate", isRecovery)));
-        doubleSpeedGroup.place(storedPosition(ui_View.getData("mouse/doubleRate", isRecovery)));
-        var s = Values.toInt(ui_View.getData("mouse/scrollRate", isRecovery), 3);
-        if (s > 100) {
+        var available = Rules.availability(ui_View);
+        mouseSpeedGroup.available = available[Rules.SPEED];
+        doubleSpeedGroup.available = available[Rules.DOUBLE_CLICK];
+        wheelAvailable = available[Rules.WHEEL];
+        var stored = Rules.load(ui_View, isRecovery);
+        mouseSpeedGroup.place(stored.mouseRate);
+        doubleSpeedGroup.place(stored.doubleRate);
+        if (Rules.isOneScreen(stored.scrollRate)) {
             // The rows box keeps what it showed, for when rows are chosen again.
             chooseScroll(true);
         } else {
             chooseScroll(false);
-            rowsBox.textValue = String(Math.max(1, s));
+            rowsBox.textValue = String(Rules.rowsOf(stored.scrollRate));
         }
         if (isSendData)
             saveData(true, 0);
@@ -59,30 +57,37 @@ ModalFrame {
 
     // The number of rows the box holds, kept to 1 … 100.
     function rowsValue() {
-        return Values.clamp(Values.toInt(rowsBox.textValue, 1), 1, 100);
+        return Rules.scrollValue(false, rowsBox.textValue);
     }
 
     function scrollValue() {
-        return scrollOneScreen ? 1000 : rowsValue();
+        return Rules.scrollValue(scrollOneScreen, rowsBox.textValue);
     }
 
-    // isStep: 0 all, 1 pointer speed, 2 double-click speed, 3 wheel lines.
-    // All three are stored whatever the step; only the named one is applied,
-    // and only where the desktop has it. A write the desktop refuses is
-    // said under the setting's title until the next one succeeds.
+    // What the screen shows, as the profile stores it.
+    function shownSettings() {
+        return {
+            "mouseRate": mouseSpeedGroup.xPosition,
+            "doubleRate": doubleSpeedGroup.xPosition,
+            "scrollRate": scrollValue()
+        };
+    }
+
+    // Stores what the screen shows; with isSendData also applies it (isStep:
+    // 0 all, 1 the speed, 2 the double-click time, 3 the wheel) and shows
+    // what the desktop refused.
     function saveData(isSendData, isStep) {
-        ui_View.setData("mouse/mouseRate", mouseSpeedGroup.xPosition);
-        ui_View.setData("mouse/doubleRate", doubleSpeedGroup.xPosition);
-        ui_View.setData("mouse/scrollRate", scrollValue());
+        var shown = shownSettings();
+        Rules.store(ui_View, shown);
         if (!isSendData)
             return;
-        var step = Values.toInt(isStep, 0);
-        if ((step === 0 || step === 1) && mouseSpeedGroup.available)
-            mouseSpeedGroup.failed = !ui_View.mouseSetCursorSpeed(Steps.stepOf(mouseSpeedGroup.xPosition));
-        if ((step === 0 || step === 2) && doubleSpeedGroup.available)
-            doubleSpeedGroup.failed = !ui_View.mouseSetDoubleClickSpeed(Steps.stepOf(doubleSpeedGroup.xPosition));
-        if ((step === 0 || step === 3) && wheelAvailable)
-            wheelFailed = !ui_View.mouseSetVerticalScrollLines(scrollValue());
+        var failed = Rules.send(ui_View, shown, [mouseSpeedGroup.available, doubleSpeedGroup.available, wheelAvailable], isStep);
+        if (failed[Rules.SPEED] !== null)
+            mouseSpeedGroup.failed = failed[Rules.SPEED];
+        if (failed[Rules.DOUBLE_CLICK] !== null)
+            doubleSpeedGroup.failed = failed[Rules.DOUBLE_CLICK];
+        if (failed[Rules.WHEEL] !== null)
+            wheelFailed = failed[Rules.WHEEL];
     }
 
     function chooseScroll(oneScreen) {

@@ -1,0 +1,73 @@
+.pragma library
+.import "macrocode.js" as MacroCode
+.import "../common/values.js" as Values
+
+// The rules of the stored macros and of the macro slots of the mouse, apart
+// from the screens: how a stored macro is read, which slots a key list binds
+// and what is sent to them. Every function takes the bridge (the program's
+// ui_View) as its first argument; usageOf(name) gives the HID usage of a key
+// name in the language in use.
+
+// The kind of a key-list record (its keyCode0) that plays a macro; its
+// keyCode2 is the macro slot, and the profile's mouseMacroKey/<slot> names
+// the macro.
+var MACRO_RECORD = 0x04;
+// The store's name list of the macros.
+var MACRO_NAMES = 0;
+
+// The name of the macro a slot plays in the profile in use, "" for none.
+function nameOf(bridge, slot) {
+    return Values.toText(bridge.getData("mouseMacroKey/" + slot, false), "");
+}
+
+function hasFile(bridge, name) {
+    return bridge.loadMacroIni(name).length > 0;
+}
+
+// The actions of a stored macro ({type, info, stored}, a type of -1 for an
+// unreadable line) and its repeat count (the file's last element).
+function stored(bridge, name) {
+    var lines = bridge.loadMacroIni(name);
+    var list = [];
+    for (var i = 0; i + 1 < lines.length; ++i) {
+        var a = MacroCode.actionOf(lines[i]);
+        list.push({
+                "type": isNaN(a.type) ? -1 : a.type,
+                "info": a.info,
+                "stored": String(lines[i])
+            });
+    }
+    return {
+        "actions": list,
+        "repeat": MacroCode.repeatOf(lines.length > 0 ? lines[lines.length - 1] : "1")
+    };
+}
+
+// Sends the stored macro name to a macro slot of the mouse.
+function send(bridge, slot, name, usageOf) {
+    var macro = stored(bridge, String(name));
+    bridge.mouseSendMacroData(MacroCode.encode(macro.actions, macro.repeat, usageOf), slot);
+}
+
+// Macro slots belong to the buttons, not to a profile: after a profile
+// change every macro its key list binds is sent, once per slot, in button
+// order. records are the key list's records ({keyCode0 … keyCode3}); a bound
+// name without a file sends nothing. Returns the slots sent.
+function sendBound(bridge, records, usageOf) {
+    var sent = {};
+    var slots = [];
+    for (var i = 0; i < records.length; ++i) {
+        var record = records[i];
+        if (record.keyCode0 !== MACRO_RECORD || sent[record.keyCode2])
+            continue;
+        sent[record.keyCode2] = true;
+        var name = nameOf(bridge, record.keyCode2);
+        if (name === "" || !hasFile(bridge, name)) {
+            console.debug("Button " + (i + 1) + " plays macro \"" + name + "\", which has no file: nothing sent to slot " + record.keyCode2);
+            continue;
+        }
+        send(bridge, record.keyCode2, name, usageOf);
+        slots.push(record.keyCode2);
+    }
+    return slots;
+}
