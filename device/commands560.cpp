@@ -10,6 +10,8 @@
 
 #include "device/profileimage560.h"
 
+#include <QList>
+
 #include <cstring>
 
 namespace {
@@ -40,12 +42,12 @@ void Commands560::setCurrentProfile(uchar profile)
 
 void Commands560::setReportRate(uchar rate)
 {
-    m_transport.sendRepeated560("cmd Failed 01", 0x03, rate);
+    sendPerProfile("cmd Failed 01", 0x03, rate);
 }
 
 void Commands560::setCurrentDpi(uchar stage)
 {
-    m_transport.sendRepeated560("cmd Failed 04", 0x04, stage);
+    sendPerProfile("cmd Failed 04", 0x04, stage);
 }
 
 void Commands560::writeProfile(uchar *src128, uchar profileData)
@@ -143,5 +145,37 @@ void Commands560::readProfile(uchar *src128, uchar profileNo)
         std::memcpy(src128, m_transport.dataBuffer(), kImageSize);
         m_transport.noteAnswer(item(0x0C, profileNo),
                                heldBytes({profileNo, 0x80}, m_transport.dataBuffer(), kImageSize));
+    }
+}
+
+void Commands560::sendPerProfile(const char *busyMessage, uchar code, uchar value)
+{
+    // Each block sets the value of one profile; only those the mouse lacks
+    // go out, in the same order.
+    const int blocks = m_transport.model().gun ? 1 : 4;
+    QList<uchar> due;
+    for (int p = 1; p <= blocks; ++p) {
+        if (!m_transport.mouseHolds(HeldItem::of560(code, uchar(p)), heldBytes({uchar(p), value})))
+            due << uchar(p);
+    }
+    m_transport.setLastCommandSkipped(due.isEmpty());
+    if (due.isEmpty())
+        return;
+    if (!m_transport.beginCommand(busyMessage)) {
+        for (uchar p : due)
+            m_transport.noteSent(HeldItem::of560(code, p), QByteArray(), false);
+        return;
+    }
+    for (int i = 0; i < due.size(); ++i) {
+        const uchar p = due.at(i);
+        // Every transfer gives the token back, and each one lets GUI events
+        // run before it sends. Taking it again keeps a command started from
+        // such an event off the link until the last block is out; otherwise
+        // it would overwrite the command report this loop is about to send.
+        if (i > 0)
+            m_transport.holdLink();
+        m_transport.fillCommand(code, {p, value});
+        m_transport.noteSent(HeldItem::of560(code, p), heldBytes({p, value}),
+                             m_transport.send(0, true));
     }
 }

@@ -29,5 +29,10 @@ public:
     void readProfile(uchar *src128, uchar profileNo); // 8CH
 
 private:
+    // The blocks [code p value] for p = 1..4 (p = 1 only on gun models),
+    // 128 ms after each, the link held until the last; only the blocks whose
+    // bytes the mouse lacks go out, in the same order.
+    void sendPerProfile(const char *busyMessage, uchar code, uchar value);
+
     Transport &m_transport;
 };

@@ -1,5 +1,5 @@
 // The device object: wires the detector, the transport, the report listener
-// and the family driver together and passes the parts' signals on.
+// and the family driver together and passes their signals on.
 
 #include "device/hidthread.h"
 
@@ -10,8 +10,8 @@
 Hid_Thread::Hid_Thread(QObject *parent)
     : QThread(parent), m_driver(makeDriver(m_transport.model().family, m_transport))
 {
-    // Direct connections: each signal leaves on the thread its part emits it
-    // on (a command's thread, or the listener's pool thread).
+    // Direct connections: each signal leaves on the thread its component
+    // emits it on (a command's thread, or the listener's pool thread).
     connect(&m_transport, &Transport::commandFailed, this, &Hid_Thread::commandFailed,
             Qt::DirectConnection);
     connect(&m_transport, &Transport::deviceLockWaiting, this, &Hid_Thread::deviceLockWaiting,

@@ -21,7 +21,7 @@ class QSettings;
 struct HidHandle;
 
 // The device object the rest of the program talks to: one front over the
-// parts that do the work, keeping the names the bridge, q718ctl and the
+// components that do the work, keeping the names the bridge, q718ctl and the
 // tests call.
 //  - DeviceDetector (device/devicedetector.h): the device table, detection
 //    and the link check;
@@ -38,8 +38,8 @@ struct HidHandle;
 //
 // It derives from QThread but is never started: every command runs on the
 // thread that calls it (the GUI thread), and only the report listener runs
-// on the global thread pool. Its signals come from the parts, on the
-// threads the parts emit them on.
+// on the global thread pool. Its signals come from the components, on the
+// threads the components emit them on.
 //
 // The HID backend and the clock are the seams to the outside world; both
 // default to the real ones (hidapi, sleeping the thread).
@@ -74,7 +74,7 @@ public:
     void setDeviceLockWaitMs(int ms) { m_transport.setDeviceLockWaitMs(ms); }
     int deviceLockWaitMs() const { return m_transport.deviceLockWaitMs(); }
 
-    // The parts behind the front.
+    // The components behind the front.
     DeviceDetector &detector() { return m_devices; }
     Transport &transport() { return m_transport; }
     ReportListener &listener() { return m_listener; }

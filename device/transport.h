@@ -78,6 +78,10 @@ public:
     // ---- The link token
     bool isLinkFree() const { return m_linkFree; }
     void releaseLink() { m_linkFree = true; }
+    // Takes the token again between the transfers of one command made of
+    // several: each transfer gives it back, and each one lets GUI events run
+    // before it sends.
+    void holdLink() { m_linkFree = false; }
     // Takes the token, waiting for it kLinkWaitAttempts x 8 ms.
     bool waitLinkFree();
 
@@ -115,9 +119,8 @@ public:
     // data to send.
     bool hasCommandData(const uchar *src, const char *command);
     // Send modes: set+wait (128 ms after the block, the data stage, 128 ms
-    // after it when there is one), set without wait (the block alone, then
-    // 8 ms), and the repeated family-560 blocks [code p value] for p = 1..4
-    // (p = 1 only on gun models), 128 ms after each.
+    // after it when there is one) and set without wait (the block alone,
+    // then 8 ms).
     // The item is what the command sets (none for a command that always
     // goes out); true when the mouse holds the bytes afterwards: sent and
     // through, or left out because it held them already.
@@ -126,7 +129,6 @@ public:
                      int dataLength = 0);
     bool sendSetNoWait(std::optional<HeldItem> item, const char *busyMessage, uchar code,
                        std::initializer_list<uchar> params);
-    void sendRepeated560(const char *busyMessage, uchar code, uchar value);
 
     // ---- What the mouse holds (the rules are written in hidthread.h)
     HeldState &held() { return m_held; }
@@ -138,6 +140,13 @@ public:
     // Whether the last setting command sent nothing because the mouse held
     // its bytes (for a repeated 560 command: all of its blocks).
     bool lastCommandSkipped() const { return m_lastSkipped; }
+    void setLastCommandSkipped(bool skipped) { m_lastSkipped = skipped; }
+    // Whether a setting may be left out: the mouse holds its bytes and
+    // nobody asked for everything.
+    bool mouseHolds(HeldItem item, const QByteArray &bytes) const;
+    // Records how a setting command ended: its bytes when it went through,
+    // unknown otherwise. A command of the other family makes all unknown.
+    void noteSent(HeldItem item, const QByteArray &bytes, bool ok);
     // Whether items of that family are the model's own.
     bool isModelFamily(bool family560) const;
     // Records a read's answer.
@@ -159,12 +168,6 @@ Q_SIGNALS:
     void deviceLockTimedOut();
 
 private:
-    // Whether a setting may be left out: the mouse holds its bytes and
-    // nobody asked for everything.
-    bool mouseHolds(HeldItem item, const QByteArray &bytes) const;
-    // Records how a setting command ended: its bytes when it went through,
-    // unknown otherwise. A command of the other family makes all unknown.
-    void noteSent(HeldItem item, const QByteArray &bytes, bool ok);
     // The current entry, or null (with a debug message) when it cannot be
     // used for a transfer.
     DeviceEntry *currentEntry();

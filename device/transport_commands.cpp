@@ -10,7 +10,6 @@
 #include "device/clock.h"
 
 #include <QDebug>
-#include <QList>
 
 #include <cstring>
 
@@ -100,37 +99,6 @@ bool Transport::sendSetNoWait(std::optional<HeldItem> item, const char *busyMess
     if (item)
         noteSent(*item, bytes, ok);
     return ok;
-}
-
-void Transport::sendRepeated560(const char *busyMessage, uchar code, uchar value)
-{
-    // Each block sets the value of one profile; only those the mouse lacks
-    // go out, in the same order.
-    const int blocks = m_model.gun ? 1 : 4;
-    QList<uchar> due;
-    for (int p = 1; p <= blocks; ++p) {
-        if (!mouseHolds(HeldItem::of560(code, uchar(p)), heldBytes({uchar(p), value})))
-            due << uchar(p);
-    }
-    m_lastSkipped = due.isEmpty();
-    if (due.isEmpty())
-        return;
-    if (!beginCommand(busyMessage)) {
-        for (uchar p : due)
-            noteSent(HeldItem::of560(code, p), QByteArray(), false);
-        return;
-    }
-    for (int i = 0; i < due.size(); ++i) {
-        const uchar p = due.at(i);
-        // Every transfer gives the token back, and each one lets GUI events
-        // run before it sends. Taking it again keeps a command started from
-        // such an event off the link until the last block is out; otherwise
-        // it would overwrite the command report this loop is about to send.
-        if (i > 0)
-            m_linkFree = false;
-        fillCommand(code, {p, value});
-        noteSent(HeldItem::of560(code, p), heldBytes({p, value}), send(0, true));
-    }
 }
 
 bool Transport::hasCommandData(const uchar *src, const char *command)
