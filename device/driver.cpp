@@ -3,9 +3,10 @@
 
 #include "device/driver.h"
 
+#include "device/commands560.h"
 #include "device/driver553.h"
 #include "device/driver560.h"
-#include "device/hidthread.h"
+#include "device/transport.h"
 
 #include <QDebug>
 
@@ -16,15 +17,15 @@ constexpr uchar kUserMatrix = 1;
 constexpr uchar kFirstGunMatrix = 2;
 constexpr int kGunMatrices = 3;
 
-template <class Driver> std::unique_ptr<DeviceDriver> make(Hid_Thread &hid)
+template <class Driver> std::unique_ptr<DeviceDriver> make(Transport &transport)
 {
-    return std::make_unique<Driver>(hid);
+    return std::make_unique<Driver>(transport);
 }
 
 struct Family
 {
     const char *name;
-    std::unique_ptr<DeviceDriver> (*make)(Hid_Thread &);
+    std::unique_ptr<DeviceDriver> (*make)(Transport &);
 };
 
 // One line per command family; the first one is the fallback.
@@ -35,40 +36,41 @@ const Family kFamilies[] = {
 
 } // namespace
 
-std::unique_ptr<DeviceDriver> makeDriver(const QString &family, Hid_Thread &hid)
+std::unique_ptr<DeviceDriver> makeDriver(const QString &family, Transport &transport)
 {
     for (const Family &f : kFamilies) {
         if (family == QLatin1String(f.name))
-            return f.make(hid);
+            return f.make(transport);
     }
     qDebug() << "Unknown command family" << family << "- using the driver of family"
              << kFamilies[0].name;
-    return kFamilies[0].make(hid);
+    return kFamilies[0].make(transport);
 }
 
 bool DeviceDriver::gunModel() const
 {
-    return m_hid.model().gun;
+    return m_transport.model().gun;
 }
 
 bool DeviceDriver::colorful() const
 {
-    return m_hid.model().colorful;
+    return m_transport.model().colorful;
 }
 
 bool DeviceDriver::variant55328() const
 {
-    return m_hid.model().variant55328;
+    return m_transport.model().variant55328;
 }
 
 void DeviceDriver::readProfileImage(int p)
 {
-    m_hid.hid560_8CH_readProfile(m_images[size_t(p)].data(), uchar(p));
+    // The image commands are family 560's, sent on every family.
+    Commands560(m_transport).readProfile(m_images[size_t(p)].data(), uchar(p));
 }
 
 void DeviceDriver::writeProfileImage(int p)
 {
-    m_hid.hid560_0CH_setProfile(m_images[size_t(p)].data(), uchar(p));
+    Commands560(m_transport).writeProfile(m_images[size_t(p)].data(), uchar(p));
 }
 
 void DeviceDriver::sendKeyMatrices(const QVariantList &src64,

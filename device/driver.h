@@ -11,16 +11,18 @@
 #include <functional>
 #include <memory>
 
-class Hid_Thread;
+class Transport;
 
 // What differs between the command families of the mouse, behind one
 // interface: each family has a driver that turns a setting into that
-// family's commands of the device object (Hid_Thread), and keeps whatever
-// host-side state the family needs. The device object owns the driver of
-// its model's family (Hid_Thread::setModel); the bridge's operations call it.
+// family's commands (its command unit, device/commands553.h or
+// device/commands560.h) on the transport, and keeps whatever host-side
+// state the family needs. The device object owns the driver of its model's
+// family (Hid_Thread::setModel); the bridge's operations call it. A driver
+// needs nothing but a transport.
 //
 // The model flags a driver looks at (gun slots, full-colour lighting, the
-// 55328 variant) are read from the device object on every call, so they are
+// 55328 variant) are read from the transport on every call, so they are
 // never out of step with it.
 class DeviceDriver
 {
@@ -30,7 +32,7 @@ public:
     using Colors = std::array<uchar, kColorBytes>;
     using Macro = std::array<uchar, kMacroBytes>;
 
-    explicit DeviceDriver(Hid_Thread &hid) : m_hid(hid) {}
+    explicit DeviceDriver(Transport &transport) : m_transport(transport) {}
     virtual ~DeviceDriver() = default;
     DeviceDriver(const DeviceDriver &) = delete;
     DeviceDriver &operator=(const DeviceDriver &) = delete;
@@ -105,10 +107,10 @@ protected:
     bool colorful() const;
     bool variant55328() const;
 
-    Hid_Thread &m_hid;
+    Transport &m_transport;
     std::array<ProfileImage560::Image, ProfileImage560::kCount> m_images{};
 };
 
 // The driver of a command family; an unknown family gets the 553 driver,
 // with a message on the debug channel.
-std::unique_ptr<DeviceDriver> makeDriver(const QString &family, Hid_Thread &hid);
+std::unique_ptr<DeviceDriver> makeDriver(const QString &family, Transport &transport);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/commands553.h"
 #include "device/driver.h"
 
 // Family 553: one command per setting; no setting lives in the profile
@@ -9,7 +10,7 @@ class Driver553 : public DeviceDriver
 public:
     static constexpr const char *kFamily = "553";
 
-    using DeviceDriver::DeviceDriver;
+    explicit Driver553(Transport &transport) : DeviceDriver(transport), m_commands(transport) {}
 
     QString family() const override { return QLatin1String(kFamily); }
     bool enableDpiReports() override;
@@ -31,4 +32,7 @@ protected:
                                 const QVariantList &firePeriods) const override;
     void writeKeyMatrix(const KeyMatrixBytes &matrix, uchar number) override;
     void afterGunMatrices() override;
+
+private:
+    Commands553 m_commands;
 };

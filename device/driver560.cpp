@@ -5,7 +5,6 @@
 #include "device/driver560.h"
 
 #include "device/dpicodes.h"
-#include "device/hidthread.h"
 #include "device/lighting.h"
 
 #include <QDebug>
@@ -34,11 +33,11 @@ constexpr uchar kUserProfile = 1;
 bool Driver560::enableDpiReports()
 {
     uchar b1 = 0, b2 = 0;
-    if (!m_hid.getKeyboardOptions560(b1, b2)) {
+    if (!m_commands.getKeyboardOptions(b1, b2)) {
         qDebug("Keyboard options not read; DPI reports not switched on");
         return false;
     }
-    m_hid.hid560_01H_SetKeyboardoption(b1 | kReportDpiBit, b2);
+    m_commands.setKeyboardOptions(b1 | kReportDpiBit, b2);
     return true;
 }
 
@@ -51,12 +50,12 @@ void Driver560::readStateOnConnect()
 
 void Driver560::setReportRate(uchar rate)
 {
-    m_hid.hid560_03H_SetReportRate(rate);
+    m_commands.setReportRate(rate);
 }
 
 void Driver560::setCurrentDpiStage(uchar stage)
 {
-    m_hid.hid560_04H_SetCurrentDPI(stage);
+    m_commands.setCurrentDpi(stage);
 }
 
 uchar Driver560::currentDpiStage()
@@ -65,7 +64,7 @@ uchar Driver560::currentDpiStage()
     // device leaves behind.
     uchar request = kUserProfile;
     uchar stage = 0;
-    m_hid.hid560_84H_GetCurrentDPI(request, stage);
+    m_commands.getCurrentDpi(request, stage);
     return stage;
 }
 
@@ -124,7 +123,7 @@ void Driver560::setLightingColors(uchar type, const Colors &colors)
 void Driver560::sendMacro(uchar slot, const Macro &macro)
 {
     Macro buffer = macro;
-    m_hid.hid560_0FH_SetMacroKey(slot, buffer.data());
+    m_commands.setMacro(slot, buffer.data());
 }
 
 void Driver560::sendGunData(int slot, uchar times, uchar x, uchar y)
@@ -143,7 +142,7 @@ void Driver560::sendGunData(int slot, uchar times, uchar x, uchar y)
 void Driver560::switchKeyMatrix(int indexNo)
 {
     // This family keeps a matrix per profile.
-    m_hid.hid560_02H_SetCurrentProfile(uchar(indexNo));
+    m_commands.setCurrentProfile(uchar(indexNo));
 }
 
 int Driver560::lastChangedImage() const
@@ -171,7 +170,7 @@ GunMatrices Driver560::makeGunMatrices(const KeyMatrixBytes &user, const KeyMatr
 void Driver560::writeKeyMatrix(const KeyMatrixBytes &matrix, uchar number)
 {
     KeyMatrixBytes buffer = matrix;
-    m_hid.hid560_0DH_SetKeyMatrix(buffer.data(), number);
+    m_commands.setKeyMatrix(buffer.data(), number);
 }
 
 void Driver560::beforeGunMatrices(const GunMatrices &matrices)
@@ -185,5 +184,5 @@ void Driver560::beforeGunMatrices(const GunMatrices &matrices)
 
 void Driver560::afterGunMatrices()
 {
-    m_hid.hid560_02H_SetCurrentProfile(kUserProfile);
+    m_commands.setCurrentProfile(kUserProfile);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/commands560.h"
 #include "device/driver.h"
 #include "device/profileimage560.h"
 
@@ -11,7 +12,7 @@ class Driver560 : public DeviceDriver
 public:
     static constexpr const char *kFamily = "560";
 
-    using DeviceDriver::DeviceDriver;
+    explicit Driver560(Transport &transport) : DeviceDriver(transport), m_commands(transport) {}
 
     QString family() const override { return QLatin1String(kFamily); }
     bool enableDpiReports() override;
@@ -41,4 +42,6 @@ private:
     int lastChangedImage() const;
     // Sends the images a setting of every profile changed.
     void writeUserImages();
+
+    Commands560 m_commands;
 };

@@ -1,5 +1,5 @@
-// The record of what the mouse holds, kept per connection by the device
-// object.
+// The record of what the mouse holds, kept per connection by the
+// transport (device/transport.h).
 
 #include "device/heldstate.h"
 

@@ -1,70 +1,72 @@
+// The device object: wires the detector, the transport, the report listener
+// and the family driver together and passes their signals on.
+
 #include "device/hidthread.h"
 
-#include "device/clock.h"
-#include "device/devicetable.h"
+#include "device/checksum.h"
 #include "device/driver.h"
-#include "device/hidapibackend.h"
-#include "platform/devicelock.h"
-
-#include <QCoreApplication>
-#include <QSettings>
+#include "device/scramble.h"
 
 Hid_Thread::Hid_Thread(QObject *parent)
-    : QThread(parent), m_backend(HidapiBackend::instance()), m_clock(RealClock::instance()),
-      m_driver(makeDriver(m_model.family, *this))
+    : QThread(parent), m_driver(makeDriver(m_transport.model().family, m_transport))
 {
+    // Direct connections: each signal leaves on the thread its component
+    // emits it on (a command's thread, or the listener's pool thread).
+    connect(&m_transport, &Transport::commandFailed, this, &Hid_Thread::commandFailed,
+            Qt::DirectConnection);
+    connect(&m_transport, &Transport::deviceLockWaiting, this, &Hid_Thread::deviceLockWaiting,
+            Qt::DirectConnection);
+    connect(&m_transport, &Transport::deviceLockTimedOut, this, &Hid_Thread::deviceLockTimedOut,
+            Qt::DirectConnection);
+    connect(&m_listener, &ReportListener::dpiStageReported, this, &Hid_Thread::dpiStageReported,
+            Qt::DirectConnection);
+    connect(&m_listener, &ReportListener::deviceRemoved, this, &Hid_Thread::deviceRemoved,
+            Qt::DirectConnection);
 }
 
 Hid_Thread::~Hid_Thread()
 {
-    // The listener task works on this object; it must be gone first.
-    m_listening = false;
-    m_listenerFuture.waitForFinished();
-    closeListenerHandle();
-    closeCommandHandle();
+    // The listener task emits this object's signals; it must be gone first.
+    m_listener.stopAndWait();
 }
 
 void Hid_Thread::setModel(const DeviceModel &model)
 {
-    m_model = model;
-    // What the mouse holds was known for another model's commands.
-    m_held.forgetAll();
+    m_transport.setModel(model);
     // A driver of the same family keeps what it mirrors of the device.
     if (m_driver->family() != model.family)
-        m_driver = makeDriver(model.family, *this);
+        m_driver = makeDriver(model.family, m_transport);
 }
 
 void Hid_Thread::loadDeviceTable(QSettings &config)
 {
-    QList<DeviceEntry> table = readDeviceTable(config);
-    for (DeviceEntry &e : table) {
-        e.path.clear();
-        e.path2.clear();
-        const QList<HidInterfaceInfo> found = m_backend->enumerate(e.vid, e.pid);
-        for (const HidInterfaceInfo &i : found) {
-            if (i.usagePage == e.usagePage && i.usage == e.usage)
-                e.path = QString::fromLocal8Bit(i.path);
-            if (i.usagePage == e.usagePage2 && i.usage == e.usage2)
-                e.path2 = QString::fromLocal8Bit(i.path);
-        }
-    }
-    m_deviceTable = table;
+    m_devices.loadTable(config, *m_transport.backend());
 }
 
-int Hid_Thread::findAnsweringDevice()
+void Hid_Thread::startReportListener(uint index)
 {
-    m_accessDenied.clear();
-    for (int j = 0; j < m_deviceTable.size(); ++j) {
-        if (m_deviceTable.at(j).path.isEmpty())
-            continue;
-        if (chkDeviceIsEnCode(j))
-            return j;
-    }
-    return -1;
+    m_listener.stopAndWait();
+    enableDpiReports();
+    m_listener.start(index);
 }
 
-void Hid_Thread::processGuiEvents()
+bool Hid_Thread::enableDpiReports()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    // Which options and which bit is the family's business.
+    return m_driver->enableDpiReports();
+}
+
+uchar Hid_Thread::hidCS(uchar *block)
+{
+    return commandChecksum(block);
+}
+
+void Hid_Thread::USBDataEncryption(uchar FIFOBuf[], uchar SecrecyCode[])
+{
+    scrambleBlock(FIFOBuf, SecrecyCode);
+}
+
+void Hid_Thread::USBDataDecipher(uchar FIFOBuf[], uchar SecrecyCode[])
+{
+    unscrambleBlock(FIFOBuf, SecrecyCode);
 }

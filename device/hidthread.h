@@ -1,34 +1,45 @@
 #pragma once
 
+#include "device/commands553.h"
+#include "device/commands560.h"
+#include "device/devicedetector.h"
 #include "device/deviceentry.h"
 #include "device/devicemodel.h"
-#include "device/heldstate.h"
+#include "device/reportlistener.h"
+#include "device/transport.h"
 
 #include <QFuture>
 #include <QList>
 #include <QThread>
 
-#include <atomic>
-#include <initializer_list>
 #include <memory>
-#include <optional>
 
 class Clock;
 class DeviceDriver;
-class DeviceLock;
 class HidBackend;
 class QSettings;
 struct HidHandle;
 
-// The device protocol object: the device table, the packet exchange with the
-// current device, scrambling and the link check, the commands of both
-// families and the report listener. It owns the driver of its model's
-// command family (device/driver.h), which turns a setting into these
-// commands.
+// The device object the rest of the program talks to: one front over the
+// components that do the work, keeping the names the bridge, q718ctl and the
+// tests call.
+//  - DeviceDetector (device/devicedetector.h): the device table, detection
+//    and the link check;
+//  - Transport (device/transport.h): the packet exchange, scrambling, the
+//    link token, the device lock, the pauses and the record of what the
+//    mouse holds;
+//  - ReportListener (device/reportlistener.h): the DPI button's reports and
+//    the removal of the device;
+//  - the driver of its model's command family (device/driver.h), which turns
+//    a setting into that family's commands (device/commands553.h,
+//    device/commands560.h) on the transport.
+// The hid553_* / hid560_* slots below send one command each through the
+// family's command unit; their byte contracts are written here.
 //
 // It derives from QThread but is never started: every command runs on the
 // thread that calls it (the GUI thread), and only the report listener runs
-// on the global thread pool.
+// on the global thread pool. Its signals come from the components, on the
+// threads the components emit them on.
 //
 // The HID backend and the clock are the seams to the outside world; both
 // default to the real ones (hidapi, sleeping the thread).
@@ -38,62 +49,67 @@ class Hid_Thread : public QThread
 
 public:
     // Size of the data buffer: the largest data or read stage of any command.
-    static constexpr int kDataBufferSize = 128;
+    static constexpr int kDataBufferSize = Transport::kDataBufferSize;
     // Bound on the wait for each input report of a read stage; a time-out
     // fails the transfer so a silent device cannot stop the GUI.
-    static constexpr int kReadStageTimeoutMs = 1000;
+    static constexpr int kReadStageTimeoutMs = Transport::kReadStageTimeoutMs;
     // Attempts of waitLinkFree(), 8 ms apart.
-    static constexpr int kLinkWaitAttempts = 255;
+    static constexpr int kLinkWaitAttempts = Transport::kLinkWaitAttempts;
     // Time-out of each read of the report listener.
-    static constexpr int kListenerReadTimeoutMs = 500;
+    static constexpr int kListenerReadTimeoutMs = ReportListener::kReadTimeoutMs;
     // Bound on the wait for the device lock another program holds (one of
     // its transfers takes well under a second).
-    static constexpr int kDeviceLockWaitMs = 5000;
+    static constexpr int kDeviceLockWaitMs = Transport::kDeviceLockWaitMs;
 
     explicit Hid_Thread(QObject *parent = nullptr);
     ~Hid_Thread() override;
 
-    void setBackend(HidBackend *backend) { m_backend = backend; }
-    HidBackend *backend() const { return m_backend; }
-    void setClock(Clock *clock) { m_clock = clock; }
-    Clock *clock() const { return m_clock; }
+    void setBackend(HidBackend *backend) { m_transport.setBackend(backend); }
+    HidBackend *backend() const { return m_transport.backend(); }
+    void setClock(Clock *clock) { m_transport.setClock(clock); }
+    Clock *clock() const { return m_transport.clock(); }
     // How long a transfer waits for the device lock (platform/devicelock.h)
     // before it fails; always real time, whatever the clock, because the
     // holder is another process. 0 tries once.
-    void setDeviceLockWaitMs(int ms) { m_deviceLockWaitMs = ms; }
+    void setDeviceLockWaitMs(int ms) { m_transport.setDeviceLockWaitMs(ms); }
+
+    // The components behind the front.
+    DeviceDetector &detector() { return m_devices; }
+    Transport &transport() { return m_transport; }
+    ReportListener &listener() { return m_listener; }
 
     // Device table and detection.
-    const QList<DeviceEntry> &deviceTable() const { return m_deviceTable; }
-    void setDeviceTable(const QList<DeviceEntry> &table) { m_deviceTable = table; }
+    const QList<DeviceEntry> &deviceTable() const { return m_devices.table(); }
+    void setDeviceTable(const QList<DeviceEntry> &table) { m_devices.setTable(table); }
     // Reads the table from the configuration and finds the attached
     // interfaces of every entry (paths set, later matches win); replaces the
     // current table.
     void loadDeviceTable(QSettings &config);
     // Index of the first entry with a command path that passes the link
     // check, or -1.
-    int findAnsweringDevice();
+    int findAnsweringDevice() { return m_devices.findAnsweringDevice(m_transport); }
     // The entries (with their command path) whose command interface could
     // not be opened for lack of permission since the last
     // findAnsweringDevice() began: attached, but out of this user's reach.
-    const QList<DeviceEntry> &accessDenied() const { return m_accessDenied; }
-    int currentIndex() const { return m_currentIndex; }
-    void setCurrentIndex(int index) { m_currentIndex = index; }
+    const QList<DeviceEntry> &accessDenied() const { return m_devices.accessDenied(); }
+    int currentIndex() const { return m_transport.currentIndex(); }
+    void setCurrentIndex(int index) { m_transport.setCurrentIndex(index); }
 
-    bool isLinkFree() const { return m_linkFree; }
-    bool isListening() const { return m_listening; }
+    bool isLinkFree() const { return m_transport.isLinkFree(); }
+    bool isListening() const { return m_listener.isListening(); }
     // True while a listener task is still running on the pool (it ends
     // within one read after the listening flag is cleared).
-    bool isListenerRunning() const { return m_listenerFuture.isRunning(); }
+    bool isListenerRunning() const { return m_listener.isRunning(); }
     // The task of the listener started last.
-    QFuture<void> listenerFuture() const { return m_listenerFuture; }
+    QFuture<void> listenerFuture() const { return m_listener.future(); }
 
     // The mouse model, set from the installation settings once they are
     // read. Its family picks the driver (the 553 one until then); a gun
     // model gets the repeated 560 commands for p = 1 only.
     void setModel(const DeviceModel &model);
-    const DeviceModel &model() const { return m_model; }
-    void setGunModel(bool gun) { m_model.gun = gun; }
-    bool isGunModel() const { return m_model.gun; }
+    const DeviceModel &model() const { return m_transport.model(); }
+    void setGunModel(bool gun) { m_transport.setGunModel(gun); }
+    bool isGunModel() const { return m_transport.model().gun; }
     // The driver of the model's command family; never null.
     DeviceDriver *driver() const { return m_driver.get(); }
 
@@ -110,34 +126,31 @@ public:
     // keys. A command of the other family makes everything unknown.
     // Makes everything unknown: on connect, when the mouse is gone, on a
     // factory reset and when the model changes.
-    void forgetHeld() { m_held.forgetAll(); }
+    void forgetHeld() { m_transport.forgetHeld(); }
     // With it set every setting goes out whatever the mouse holds, for a
     // mouse changed by another program; what goes through is still recorded.
-    void setResendAll(bool on) { m_resendAll = on; }
-    bool resendAll() const { return m_resendAll; }
+    void setResendAll(bool on) { m_transport.setResendAll(on); }
+    bool resendAll() const { return m_transport.resendAll(); }
     // Whether the last setting command sent nothing because the mouse held
     // its bytes (for a repeated 560 command: all of its blocks).
-    bool lastCommandSkipped() const { return m_lastSkipped; }
+    bool lastCommandSkipped() const { return m_transport.lastCommandSkipped(); }
 
     // Packet exchange.
     uchar hidCS(uchar *block);
-    // Opens the command interface of entry index, closing the one open
-    // before; null when the entry has no path or the open failed, which
-    // clears the path (a refused open is also kept for the access report).
-    HidHandle *openHid(int index);
+    HidHandle *openHid(int index) { return m_transport.openCommandInterface(index); }
     // Sends the command report, then dataLength bytes of the data buffer as
     // output reports (120 ms after each); with settle, 128 ms after the
     // block and, when there is data, 128 ms after it. Releases the link;
     // false (and commandFailed) when a step failed.
-    bool hidSend(int dataLength, bool settle);
+    bool hidSend(int dataLength, bool settle) { return m_transport.send(dataLength, settle); }
     // Sends the command report, reads the 9-byte answer report, then
     // readLength bytes of input reports into the data buffer. The answer is
     // deciphered on scrambled entries when there is no read stage (the only
     // answers anyone reads). No pauses. Releases the link; false (and
     // commandFailed) when a step failed or a report came short.
-    bool hidSendGet(int readLength);
+    bool hidSendGet(int readLength) { return m_transport.sendGet(readLength); }
     // 128 ms, as two halves of 64 ms.
-    void pauseAfterSend();
+    void pauseAfterSend() { m_transport.pauseAfterSend(); }
 
     // Scrambling and link check.
     void USBDataEncryption(uchar FIFOBuf[], uchar SecrecyCode[]);
@@ -145,11 +158,11 @@ public:
     // Makes entry index current, loads its secrecy code and sends 00H with
     // four random bytes; true when the answer echoes them (or when the link
     // stayed busy: a transfer is running, so the device is there).
-    bool chkDeviceIsEnCode(int index);
-    const uchar *secrecyCode() const { return m_secrecyCode; }
+    bool chkDeviceIsEnCode(int index) { return m_devices.checkLink(m_transport, index); }
+    const uchar *secrecyCode() const { return m_transport.secrecyCode(); }
 
     // Command execution.
-    bool waitLinkFree();
+    bool waitLinkFree() { return m_transport.waitLinkFree(); }
 
     // Report listener. Start and stop are called on the GUI thread; the loop
     // runs on the global thread pool and reaches the GUI only through the
@@ -162,22 +175,28 @@ public:
     // its DPI button (the first steps of startReportListener); false when
     // the options could not be read, and then nothing is written.
     bool enableDpiReports();
-    void stopReportListener();
+    void stopReportListener() { m_listener.stop(); }
 
     // The keyboard-option reads of 83H and 81H (contracts below); true when
     // the device answered. Without an answer the caller's values come back
     // unchanged.
-    bool getKeyboardOptions553(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
-    bool getKeyboardOptions560(uchar &byte1, uchar &byte2);
+    bool getKeyboardOptions553(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4)
+    {
+        return m_commands553.getKeyboardOptions(byte1, byte2, byte3, byte4);
+    }
+    bool getKeyboardOptions560(uchar &byte1, uchar &byte2)
+    {
+        return m_commands560.getKeyboardOptions(byte1, byte2);
+    }
 
     // Buffers of the exchange, for the commands and for tests.
-    uchar *commandReport() { return m_command; }
-    uchar *answerReport() { return m_answer; }
-    uchar *dataBuffer() { return m_data; }
+    uchar *commandReport() { return m_transport.commandReport(); }
+    uchar *answerReport() { return m_transport.answerReport(); }
+    uchar *dataBuffer() { return m_transport.dataBuffer(); }
 
 public Q_SLOTS:
     // Marks the link free at once (after detection has connected a device).
-    void clearHidBusy() { m_linkFree = true; }
+    void clearHidBusy() { m_transport.releaseLink(); }
 
     // ---- Byte contracts of the commands ------------------------------------
     // Every command is one feature report of 9 bytes: report id 0, the block
@@ -304,93 +323,13 @@ Q_SIGNALS:
     void deviceLockTimedOut();
 
 private:
-    // Takes the link token, or prints the busy message and returns false.
-    bool beginCommand(const char *busyMessage);
-    // Fills the command report: code, parameters (the rest zero), checksum.
-    void fillCommand(uchar code, std::initializer_list<uchar> params);
-    // Prefills the answer report: bytes 2, 3, ... (r1, r2, ...), rest zero.
-    void prefillAnswer(std::initializer_list<uchar> values);
-    // The secrecy-code exchange; false when the link stayed busy.
-    bool exchangeSecrecyCode(uchar &byte1, uchar &byte2, uchar &byte3, uchar &byte4);
-    // Send modes: set+wait (128 ms after the block, the data stage, 128 ms
-    // after it when there is one), set without wait (the block alone, then
-    // 8 ms), and the repeated family-560 blocks [code p value] for p = 1..4
-    // (p = 1 only on gun models), 128 ms after each.
-    // The item is what the command sets (none for a command that always
-    // goes out); true when the mouse holds the bytes afterwards: sent and
-    // through, or left out because it held them already.
-    bool sendSetWait(std::optional<HeldItem> item, const char *busyMessage, uchar code,
-                     std::initializer_list<uchar> params, const uchar *data = nullptr,
-                     int dataLength = 0);
-    bool sendSetNoWait(std::optional<HeldItem> item, const char *busyMessage, uchar code,
-                       std::initializer_list<uchar> params);
-    void sendRepeated560(const char *busyMessage, uchar code, uchar value);
-    // Whether a setting may be left out: the mouse holds its bytes and
-    // nobody asked for everything.
-    bool mouseHolds(HeldItem item, const QByteArray &bytes) const;
-    // Records how a setting command ended: its bytes when it went through,
-    // unknown otherwise. A command of the other family makes all unknown.
-    void noteSent(HeldItem item, const QByteArray &bytes, bool ok);
-    // Records a read's answer.
-    void noteAnswer(HeldItem item, const QByteArray &bytes);
-    // Whether items of that family are the model's own.
-    bool isModelFamily(bool family560) const;
-    // Records the active key matrix or profile a selection made (or a read
-    // answered); unknown on gun models, whose gun keys change it.
-    void noteSelection(bool family560, uchar selected, bool ok);
-    // The DPI button moved to stage: the current stage of the active
-    // profile (all stages unknown when that profile is not known).
-    void noteReportedStage(uchar stage);
-    // False (with a debug message) when a command got no data to send.
-    bool hasCommandData(const uchar *src, const char *command);
-    // The listener task on a path captured on the GUI thread.
-    void listenerLoop(uint index, const QByteArray &path);
-    HidHandle *openListenerPath(const QByteArray &path);
-    void closeListenerHandle();
-    void forgetEventPath(uint index, const QString &path);
-    // The current entry, or null (with a debug message) when it cannot be
-    // used for a transfer.
-    DeviceEntry *currentEntry();
-    // The entry a transfer with a stage of that many bytes goes to, or null
-    // (link released) when it cannot be made.
-    DeviceEntry *beginTransfer(int stageLength, const char *stage);
-    // Opens the command interface and sends the command report, scrambled
-    // when the entry asks for it; false (link released) on failure.
-    bool sendCommandReport(const DeviceEntry &entry);
-    // Takes the device lock for the transfer, waiting for it within the
-    // bound; false when another program kept it.
-    bool takeDeviceLock(const DeviceEntry &entry);
-    // Closes the command interface and releases the link; returns ok.
-    bool endTransfer(bool ok);
-    // Ends a transfer that failed at the step named: closes the interface,
-    // releases the link and reports it; returns false.
-    bool failTransfer(const char *step);
-    void closeCommandHandle();
-    void releaseLink() { m_linkFree = true; }
-    void processGuiEvents();
-
-    HidBackend *m_backend;
-    Clock *m_clock;
-    QList<DeviceEntry> m_deviceTable;
-    QList<DeviceEntry> m_accessDenied;
-    int m_currentIndex = 1;
-    HidHandle *m_commandHandle = nullptr;
-    HidHandle *m_listenerHandle = nullptr;
-    bool m_linkFree = true;
-    std::atomic<bool> m_listening{false};
-    QFuture<void> m_listenerFuture;
-    uchar m_command[9] = {};
-    uchar m_commandCode = 0; // code of the command report, before scrambling
-    uchar m_answer[9] = {};
-    uchar m_data[kDataBufferSize] = {};
-    uchar m_secrecyCode[8] = {};
-    DeviceModel m_model;
+    DeviceDetector m_devices;
+    Transport m_transport{m_devices};
+    ReportListener m_listener{m_devices, m_transport};
+    // The commands of both families, for the hid553_* / hid560_* slots: any
+    // of them may be called whatever the model (the record of what the mouse
+    // holds then forgets everything).
+    Commands553 m_commands553{m_transport};
+    Commands560 m_commands560{m_transport};
     std::unique_ptr<DeviceDriver> m_driver;
-    std::unique_ptr<DeviceLock> m_deviceLock;
-    int m_deviceLockWaitMs = kDeviceLockWaitMs;
-    // The last transfer failed because another program kept the lock.
-    bool m_lockTimedOut = false;
-    HeldState m_held;
-    bool m_resendAll = false;
-    bool m_lastSkipped = false;
 };

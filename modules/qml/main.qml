@@ -305,8 +305,8 @@ Item {
         for (var i = 0; i < keyMatrixMain.modKeys.count; ++i)
             records.push(keyMatrixMain.modKeys.get(i));
         Macros.sendBound(ui_View, records, function (name) {
-            return _KeyCodeString.strTokeycode(name);
-        });
+                return _KeyCodeString.strTokeycode(name);
+            });
     }
 
     // The one profile change: stores the number as the one in use and sends

@@ -107,7 +107,7 @@ void TestDrivers::chooser()
     QCOMPARE(hid.driver()->family(), QStringLiteral("553"));
     if (unknown)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Unknown command family"));
-    const std::unique_ptr<DeviceDriver> driver = makeDriver(family, hid);
+    const std::unique_ptr<DeviceDriver> driver = makeDriver(family, hid.transport());
     QCOMPARE(driver->family(), chosen);
     QCOMPARE(dynamic_cast<Driver560 *>(driver.get()) != nullptr, chosen == "560");
 

@@ -4,13 +4,16 @@
 // before every report and closed at the end of every transfer; the link token
 // and the device lock are released on every way out.
 
-#include "device/hidthread.h"
+#include "device/transport.h"
 
-#include "device/checksum.h"
 #include "device/clock.h"
+#include "device/devicedetector.h"
+#include "device/hidapibackend.h"
 #include "device/hidbackend.h"
+#include "device/scramble.h"
 #include "platform/devicelock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
 
@@ -25,19 +28,47 @@ constexpr int kSettleHalfMs = 64;
 constexpr int kLockPollMs = 5;
 } // namespace
 
-uchar Hid_Thread::hidCS(uchar *block)
+Transport::Transport(DeviceDetector &devices, QObject *parent)
+    : QObject(parent), m_devices(devices), m_backend(HidapiBackend::instance()),
+      m_clock(RealClock::instance())
 {
-    return commandChecksum(block);
 }
 
-DeviceEntry *Hid_Thread::currentEntry()
+Transport::~Transport()
 {
-    if (m_currentIndex < 0 || m_currentIndex >= m_deviceTable.size()) {
+    closeCommandHandle();
+}
+
+void Transport::setModel(const DeviceModel &model)
+{
+    m_model = model;
+    // What the mouse holds was known for another model's commands.
+    m_held.forgetAll();
+}
+
+void Transport::selectDevice(int index)
+{
+    // Another entry is another mouse, whose memory nothing is known of.
+    if (index != m_currentIndex)
+        m_held.forgetAll();
+    m_currentIndex = index;
+    if (const DeviceEntry *e = m_devices.entry(index)) {
+        const QString &code = e->sCode;
+        if (code.size() == 6) {
+            for (int i = 0; i < 6; ++i)
+                m_secrecyCode[i + 1] = static_cast<uchar>(code.at(i).toLatin1());
+        }
+    }
+}
+
+DeviceEntry *Transport::currentEntry()
+{
+    DeviceEntry *e = m_devices.entry(m_currentIndex);
+    if (!e) {
         qDebug() << "Transfer refused: no device entry" << m_currentIndex << "in a table of"
-                 << m_deviceTable.size();
+                 << m_devices.table().size();
         return nullptr;
     }
-    DeviceEntry *e = &m_deviceTable[m_currentIndex];
     if (!hasUsableReportLength(*e)) {
         qDebug() << "Transfer refused: device entry" << m_currentIndex << "has reportLength"
                  << e->reportLength;
@@ -46,29 +77,26 @@ DeviceEntry *Hid_Thread::currentEntry()
     return e;
 }
 
-HidHandle *Hid_Thread::openHid(int index)
+HidHandle *Transport::openCommandInterface(int index)
 {
-    if (index < 0 || index >= m_deviceTable.size())
-        return nullptr;
-    DeviceEntry &e = m_deviceTable[index];
-    QString &path = e.path;
-    if (path.isEmpty())
+    DeviceEntry *e = m_devices.entry(index);
+    if (!e || e->path.isEmpty())
         return nullptr;
     closeCommandHandle();
-    const QByteArray nativePath = path.toLocal8Bit();
+    const QByteArray nativePath = e->path.toLocal8Bit();
     HidHandle *h = m_backend->open(nativePath);
     if (!h) {
         // A device that is there but may not be opened is told apart from a
         // missing one, so that the user learns what to fix.
         if (m_backend->openFailure(nativePath) == HidOpenFailure::PermissionDenied) {
             qDebug().noquote() << QStringLiteral("Cannot open %1 (device %2:%3): permission denied")
-                                      .arg(path)
-                                      .arg(e.vid, 4, 16, QLatin1Char('0'))
-                                      .arg(e.pid, 4, 16, QLatin1Char('0'));
-            m_accessDenied.append(e);
+                                      .arg(e->path)
+                                      .arg(e->vid, 4, 16, QLatin1Char('0'))
+                                      .arg(e->pid, 4, 16, QLatin1Char('0'));
+            m_devices.noteAccessDenied(*e);
         }
         // The device counts as gone until the next check finds it again.
-        path.clear();
+        e->path.clear();
         return nullptr;
     }
     m_backend->setNonBlocking(h, false);
@@ -76,7 +104,7 @@ HidHandle *Hid_Thread::openHid(int index)
     return h;
 }
 
-void Hid_Thread::closeCommandHandle()
+void Transport::closeCommandHandle()
 {
     if (m_commandHandle) {
         m_backend->close(m_commandHandle);
@@ -84,13 +112,13 @@ void Hid_Thread::closeCommandHandle()
     }
 }
 
-void Hid_Thread::pauseAfterSend()
+void Transport::pauseAfterSend()
 {
     m_clock->sleepMs(kSettleHalfMs);
     m_clock->sleepMs(kSettleHalfMs);
 }
 
-DeviceEntry *Hid_Thread::beginTransfer(int stageLength, const char *stage)
+DeviceEntry *Transport::beginTransfer(int stageLength, const char *stage)
 {
     // Kept plain for the failure report: the report may be scrambled later.
     m_commandCode = m_command[1];
@@ -120,7 +148,7 @@ DeviceEntry *Hid_Thread::beginTransfer(int stageLength, const char *stage)
 // clock even when the protocol runs on a virtual one, because the holder is
 // another process; on the GUI thread it turns the event loop as the
 // protocol's pauses do.
-bool Hid_Thread::takeDeviceLock(const DeviceEntry &entry)
+bool Transport::takeDeviceLock(const DeviceEntry &entry)
 {
     const QString path = DeviceLock::pathFor(entry.vid, entry.pid);
     if (path.isEmpty()) {
@@ -160,7 +188,7 @@ bool Hid_Thread::takeDeviceLock(const DeviceEntry &entry)
     }
 }
 
-bool Hid_Thread::endTransfer(bool ok)
+bool Transport::endTransfer(bool ok)
 {
     closeCommandHandle();
     if (m_deviceLock)
@@ -169,7 +197,7 @@ bool Hid_Thread::endTransfer(bool ok)
     return ok;
 }
 
-bool Hid_Thread::failTransfer(const char *step)
+bool Transport::failTransfer(const char *step)
 {
     endTransfer(false);
     Q_EMIT commandFailed(QStringLiteral("command %1 failed: %2")
@@ -178,19 +206,19 @@ bool Hid_Thread::failTransfer(const char *step)
     return false;
 }
 
-bool Hid_Thread::sendCommandReport(const DeviceEntry &entry)
+bool Transport::sendCommandReport(const DeviceEntry &entry)
 {
-    HidHandle *h = openHid(m_currentIndex);
+    HidHandle *h = openCommandInterface(m_currentIndex);
     if (!h)
         return failTransfer("the device cannot be opened");
     if (entry.isEncode)
-        USBDataEncryption(m_command + 1, m_secrecyCode);
+        scrambleBlock(m_command + 1, m_secrecyCode);
     if (m_backend->sendFeatureReport(h, m_command, kFeatureReport) < 0)
         return failTransfer("the command report did not go through");
     return true;
 }
 
-bool Hid_Thread::hidSend(int dataLength, bool settle)
+bool Transport::send(int dataLength, bool settle)
 {
     processGuiEvents();
 
@@ -206,7 +234,7 @@ bool Hid_Thread::hidSend(int dataLength, bool settle)
     const int chunk = dataLength >= reportLength ? reportLength : dataLength;
     std::vector<uchar> report(static_cast<size_t>(reportLength) + 1, 0);
     for (int offset = 0; offset < dataLength; offset += chunk) {
-        HidHandle *h = openHid(m_currentIndex);
+        HidHandle *h = openCommandInterface(m_currentIndex);
         if (!h)
             return failTransfer("the device cannot be opened");
         // Only the bytes that exist are copied; a short last chunk is
@@ -223,12 +251,12 @@ bool Hid_Thread::hidSend(int dataLength, bool settle)
     return endTransfer(true);
 }
 
-bool Hid_Thread::hidSendGet(int readLength)
+bool Transport::sendGet(int readLength)
 {
     const DeviceEntry *entry = beginTransfer(readLength, "read stage");
     if (!entry || !sendCommandReport(*entry))
         return false;
-    HidHandle *h = openHid(m_currentIndex);
+    HidHandle *h = openCommandInterface(m_currentIndex);
     if (!h)
         return failTransfer("the device cannot be opened");
     m_answer[0] = 0x00;
@@ -237,7 +265,7 @@ bool Hid_Thread::hidSendGet(int readLength)
     if (readLength == 0) {
         endTransfer(true);
         if (entry->isEncode)
-            USBDataDecipher(m_answer + 1, m_secrecyCode);
+            unscrambleBlock(m_answer + 1, m_secrecyCode);
         return true;
     }
 
@@ -245,7 +273,7 @@ bool Hid_Thread::hidSendGet(int readLength)
     const int chunk = readLength >= reportLength ? reportLength : readLength;
     std::vector<uchar> report(static_cast<size_t>(reportLength) + 1, 0);
     for (int offset = 0; offset < readLength; offset += chunk) {
-        h = openHid(m_currentIndex);
+        h = openCommandInterface(m_currentIndex);
         if (!h)
             return failTransfer("the device cannot be opened");
         std::fill(report.begin(), report.end(), 0);
@@ -259,4 +287,10 @@ bool Hid_Thread::hidSendGet(int readLength)
         std::memcpy(m_data + offset, report.data(), static_cast<size_t>(n));
     }
     return endTransfer(true);
+}
+
+void Transport::processGuiEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
 }

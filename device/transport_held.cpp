@@ -1,8 +1,8 @@
-// What the device object knows the mouse holds: the checks before a setting
+// What the transport knows the mouse holds: the checks before a setting
 // goes out and what each outcome, answer and report makes known or unknown.
 // The rules per command are written at their declarations in hidthread.h.
 
-#include "device/hidthread.h"
+#include "device/transport.h"
 
 #include "device/driver560.h"
 
@@ -15,17 +15,17 @@ constexpr int kFirstProfile560 = 1; // profiles of the repeated 560 commands
 constexpr int kLastProfile560 = 4;
 } // namespace
 
-bool Hid_Thread::isModelFamily(bool family560) const
+bool Transport::isModelFamily(bool family560) const
 {
     return family560 == (m_model.family == QLatin1String(Driver560::kFamily));
 }
 
-bool Hid_Thread::mouseHolds(HeldItem item, const QByteArray &bytes) const
+bool Transport::mouseHolds(HeldItem item, const QByteArray &bytes) const
 {
     return !m_resendAll && isModelFamily(item.family560) && m_held.holds(item, bytes);
 }
 
-void Hid_Thread::noteSent(HeldItem item, const QByteArray &bytes, bool ok)
+void Transport::noteSent(HeldItem item, const QByteArray &bytes, bool ok)
 {
     // The mouse reads a command of the other family as one of its own,
     // with another meaning: anything may have changed.
@@ -40,14 +40,14 @@ void Hid_Thread::noteSent(HeldItem item, const QByteArray &bytes, bool ok)
         m_held.forget(item);
 }
 
-void Hid_Thread::noteAnswer(HeldItem item, const QByteArray &bytes)
+void Transport::noteAnswer(HeldItem item, const QByteArray &bytes)
 {
     // The other family's reads are answered with zeros or not at all.
     if (isModelFamily(item.family560))
         m_held.acknowledge(item, bytes);
 }
 
-void Hid_Thread::noteSelection(bool family560, uchar selected, bool ok)
+void Transport::noteSelection(bool family560, uchar selected, bool ok)
 {
     const HeldItem item{family560, kSelection, 0};
     if (!isModelFamily(family560)) {
@@ -62,7 +62,7 @@ void Hid_Thread::noteSelection(bool family560, uchar selected, bool ok)
         m_held.forget(item);
 }
 
-void Hid_Thread::noteReportedStage(uchar stage)
+void Transport::noteReportedStage(uchar stage)
 {
     if (!isModelFamily(true)) {
         m_held.acknowledge(HeldItem::of553(kStage553), heldBytes({stage}));
