@@ -40,13 +40,13 @@ TestCase {
     }
 
     // Each bound slot once, in button order; a name without a file and the
-    // records of other kinds send nothing. Family 553 numbers its slots from
-    // one on the wire.
+    // records of other kinds send nothing. The wire and the mouse number the
+    // slots from one: keyCode2 n is slot n + 1.
     function test_sendBound_data() {
         return [{
                 "tag": "560",
                 "family560": true,
-                "blocks": ["0f 04 80 00 00 00 00", "0f 03 80 00 00 00 00"]
+                "blocks": ["0f 05 80 00 00 00 00", "0f 04 80 00 00 00 00"]
             }, {
                 "tag": "553",
                 "family560": false,
@@ -56,13 +56,13 @@ TestCase {
 
     function test_sendBound(data) {
         setUp(data.family560);
-        var before = rig.macro(5);
+        var before = rig.macro(6);
         var slots = Macros.sendBound(ui_View, [record(0x00, 0x1e), record(Macros.MACRO_RECORD, 4), record(Macros.MACRO_RECORD, 5), record(Macros.MACRO_RECORD, 3), record(Macros.MACRO_RECORD, 4), record(0x05, 1)], usageOf);
         compare(slots, [4, 3]);
         compare(rig.blocks(), data.blocks);
-        compare(rig.macro(4).substr(0, 23), "00 01 1e 05 81 05 00 00");
-        compare(rig.macro(3).substr(0, 23), "00 01 1e 04 81 04 00 00");
-        compare(rig.macro(5), before);
+        compare(rig.macro(5).substr(0, 23), "00 01 1e 05 81 05 00 00");
+        compare(rig.macro(4).substr(0, 23), "00 01 1e 04 81 04 00 00");
+        compare(rig.macro(6), before);
     }
 
     function test_namesAndFiles_data() {
