@@ -132,7 +132,7 @@ ModalFrame {
         var r = keyMatrix.modKeys.get(index);
         disarm();
         // A macro that no longer exists reads as no macro.
-        setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], r.keyCode0 === 0x04 ? keyCodeToString(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3) : r.keyText);
+        setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], r.keyCode0 === Choices.MACRO ? keyCodeToString(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3) : r.keyText);
         present();
         scroller.contentY = 0;
         x = (boundsWidth - width) / 2;
@@ -142,16 +142,16 @@ ModalFrame {
     // Puts the function held into the controls that show it: the fire key
     // with its rate and count, the combination, the macro and its run mode.
     function present() {
-        fireText = keyCode0 === 0x01 ? keyName(keyCode1) : "";
-        if (keyCode0 === 0x01) {
+        fireText = keyCode0 === Choices.FIRE_KEY ? keyName(keyCode1) : "";
+        if (keyCode0 === Choices.FIRE_KEY) {
             rateText = Choices.handleFor(keyCode2) + 1 + "MS";
             setTimes(keyCode3);
         }
         rateSlider.sliderControl.setValue(Choices.handleFor(fireRate));
-        comboText = keyCode0 === 0x02 ? keyString : keyAssigmentLang[10];
-        if (keyCode0 === 0x04)
+        comboText = keyCode0 === Choices.COMBINATION ? keyString : keyAssigmentLang[10];
+        if (keyCode0 === Choices.MACRO)
             macroMode = Math.min(keyCode1, 2);
-        macroDropDown.currentSelect = keyCode0 === 0x04 ? macroIndexOf(storedMacroName(keyCode2)) : -1;
+        macroDropDown.currentSelect = keyCode0 === Choices.MACRO ? macroIndexOf(storedMacroName(keyCode2)) : -1;
     }
 
     // ---- Auto-fire --------------------------------------------------------
@@ -170,14 +170,14 @@ ModalFrame {
 
     function rateMoved(handleX) {
         rateText = Choices.rateText(handleX);
-        if (keyCode0 === 0x01)
+        if (keyCode0 === Choices.FIRE_KEY)
             keyCode2 = fireRate;
     }
 
     function timesEntered() {
         var n = parseInt(timesInput.textValue, 10);
         setTimes(isNaN(n) ? 0 : n);
-        if (keyCode0 === 0x01)
+        if (keyCode0 === Choices.FIRE_KEY)
             keyCode3 = fireTimes;
     }
 
@@ -185,7 +185,7 @@ ModalFrame {
     function endnessTicked() {
         fireTimes = 0;
         timesInput.textValue = "0";
-        if (keyCode0 === 0x01)
+        if (keyCode0 === Choices.FIRE_KEY)
             keyCode3 = 0;
     }
 
@@ -193,7 +193,7 @@ ModalFrame {
     function armCombo() {
         keyAssigmentFocus();
         isFireInput = false;
-        if (keyCode0 !== 0x01)
+        if (keyCode0 !== Choices.FIRE_KEY)
             fireText = "";
         combo = Choices.emptyCombo();
         comboText = "";
@@ -220,7 +220,7 @@ ModalFrame {
     function disarm() {
         if (isFireInput) {
             isFireInput = false;
-            fireText = keyCode0 === 0x01 ? keyName(keyCode1) : "";
+            fireText = keyCode0 === Choices.FIRE_KEY ? keyName(keyCode1) : "";
         }
         cancelCombo();
     }
@@ -249,14 +249,14 @@ ModalFrame {
         var i = macroIndexOf(oldName);
         if (i >= 0)
             macroDropDown.mdItems.setProperty(i, "textValue", newName);
-        if (keyCode0 === 0x04 && keyString === oldName)
+        if (keyCode0 === Choices.MACRO && keyString === oldName)
             keyString = newName;
     }
 
     // The macro editor deleted a macro: a choice of it on this screen is
     // void, and the button keeps what the key list holds for it now.
     function macroDeleted(name) {
-        if (keyCode0 !== 0x04 || keyString !== name || !keyMatrix || keyMatrix.selectKey < 0)
+        if (keyCode0 !== Choices.MACRO || keyString !== name || !keyMatrix || keyMatrix.selectKey < 0)
             return;
         var r = keyMatrix.modKeys.get(keyMatrix.selectKey);
         setFunction([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], r.keyText);
@@ -265,7 +265,7 @@ ModalFrame {
 
     function setMacroMode(mode) {
         macroMode = mode;
-        if (keyCode0 === 0x04)
+        if (keyCode0 === Choices.MACRO)
             keyCode1 = mode;
     }
 
@@ -288,7 +288,7 @@ ModalFrame {
         var r = j >= 0 ? keyMatrix.modKeys.get(j) : null;
         if (r) {
             var changed = r.keyCode0 !== keyCode0 || r.keyCode1 !== keyCode1 || r.keyCode2 !== keyCode2 || r.keyCode3 !== keyCode3;
-            if (!changed && r.keyCode0 === 0x04 && keyCode0 === 0x04) {
+            if (!changed && r.keyCode0 === Choices.MACRO && keyCode0 === Choices.MACRO) {
                 // Nothing chosen in the list means no other name was picked.
                 var chosen = macroDropDown.mdItems.get(macroDropDown.currentSelect);
                 changed = chosen !== undefined && chosen !== null && storedMacroName(r.keyCode2) !== chosen.textValue;
@@ -296,7 +296,7 @@ ModalFrame {
             // A macro function needs a macro that exists: without one chosen
             // in the list (it was deleted) nothing is written or sent.
             var macroName = "";
-            if (changed && keyCode0 === 0x04) {
+            if (changed && keyCode0 === Choices.MACRO) {
                 var picked = macroDropDown.mdItems.get(macroDropDown.currentSelect);
                 macroName = picked ? String(picked.textValue) : "";
                 if (macroName === "")
@@ -313,7 +313,7 @@ ModalFrame {
                         "keyText": keyString
                     });
                 keyMatrix.isSave = true;
-                if (keyCode0 === 0x04) {
+                if (keyCode0 === Choices.MACRO) {
                     if (macroEditor)
                         macroEditor.sendMacro(keyCode2, macroName);
                     ui_View.setData("mouseMacroKey/" + keyCode2, macroName);

@@ -1,6 +1,7 @@
 import QtQuick
 import "../common"
 import "../common/values.js" as Values
+import "keychoices.js" as Choices
 
 // The key list: one row per button of the mouse with the function it holds.
 // modKeys is the assignment being edited, modKeys_tmp the default one read
@@ -62,7 +63,7 @@ Rectangle {
             var holders = [];
             for (var j = 0; j < count; ++j) {
                 var r = get(j);
-                if (r.keyCode0 === 0x00 && r.keyCode2 === 0xF0)
+                if (r.keyCode0 === Choices.MOUSE_FUNCTION && r.keyCode2 === 0xF0)
                     holders.push(j);
             }
             return holders.length === 1 && holders[0] === keyList.selectKey;
@@ -255,7 +256,7 @@ Rectangle {
         for (var j = 0; j < defaultKeys.count; ++j) {
             restoreDefault(j);
             var d = defaultKeys.get(j);
-            if (d.keyCode0 === 0x04) {
+            if (d.keyCode0 === Choices.MACRO) {
                 if (macroEditor)
                     macroEditor.sendMacro(d.keyCode2, d.keyText);
                 ui_View.setData("mouseMacroKey/" + d.keyCode2, d.keyText);

@@ -57,11 +57,11 @@ ModalFrame {
     }
 
     function writeList() {
-        ui_View.updataNameList(2, Names.storedTexts(entries()));
+        ui_View.updataNameList(Names.PROFILE_NAMES, Names.storedTexts(entries()));
     }
 
     function init() {
-        var parsed = Names.parse(ui_View.getNameList(2));
+        var parsed = Names.parse(ui_View.getNameList(Names.PROFILE_NAMES));
         for (var p = 0; p < parsed.problems.length; ++p)
             console.debug("Profile list: " + parsed.problems[p]);
         editingEntry = -1;

@@ -1,5 +1,17 @@
 .pragma library
 
+// Record kinds: the first byte (keyCode0) of a key-list record, which says
+// how the mouse reads the other three.
+var MOUSE_FUNCTION = 0x00; // keyCode2: the mouse function (F0 … F4)
+var FIRE_KEY = 0x01;       // keyCode1 the key, keyCode2 the rate, keyCode3 the count
+var COMBINATION = 0x02;    // keyCode1 the modifier bits, keyCode2 and keyCode3 keys
+var MEDIA = 0x03;
+var MACRO = 0x04;          // keyCode1 the run mode, keyCode2 the macro slot
+var DPI = 0x05;
+var WINDOWS = 0x06;
+var SHORTCUT = 0x07;
+var GUN = 0x08;
+
 // The fixed functions a button can be given, as [label index, code], the
 // code being the four record bytes as eight hexadecimal digits. Label
 // indices point into the key assignment's label table.
@@ -57,7 +69,7 @@ function gridTexts(group, labels, cells) {
 // reads the name of the macro the record plays, which may be missing.
 function recordText(code0, code1, code2, code3, labels, keyName, macroName) {
     switch (code0) {
-    case 0x00:
+    case MOUSE_FUNCTION:
         switch (code2) {
         case 0xF0: return labels[2];
         case 0xF2: return labels[3];
@@ -66,9 +78,9 @@ function recordText(code0, code1, code2, code3, labels, keyName, macroName) {
         case 0xF3: return labels[6];
         default: return labels[7];
         }
-    case 0x01:
+    case FIRE_KEY:
         return keyName(code1);
-    case 0x02: {
+    case COMBINATION: {
         var names = [];
         for (var bit = 0; bit < 8; ++bit) {
             if (code1 & (1 << bit))
@@ -80,19 +92,19 @@ function recordText(code0, code1, code2, code3, labels, keyName, macroName) {
             names.push(keyName(code3));
         return names.join("+");
     }
-    case 0x03:
-    case 0x06:
-    case 0x07: {
-        var group = code0 === 0x03 ? media : (code0 === 0x06 ? windows : shortcut);
+    case MEDIA:
+    case WINDOWS:
+    case SHORTCUT: {
+        var group = code0 === MEDIA ? media : (code0 === WINDOWS ? windows : shortcut);
         return labelOf(group, labels, function (c) { return c[2] === code2 && c[3] === code3; });
     }
-    case 0x04: {
+    case MACRO: {
         var name = macroName(code2);
         return (name === undefined || name === null) ? "" : String(name);
     }
-    case 0x05:
+    case DPI:
         return labelOf(dpi, labels, function (c) { return c[2] === code2; });
-    case 0x08:
+    case GUN:
         return labelOf(gun, labels, function (c) { return c[2] === code2; });
     default:
         return "";

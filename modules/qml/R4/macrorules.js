@@ -1,6 +1,7 @@
 .pragma library
 .import "macrocode.js" as MacroCode
 .import "../common/values.js" as Values
+.import "keychoices.js" as Choices
 
 // The rules of the stored macros and of the macro slots of the mouse, apart
 // from the screens: how a stored macro is read, which slots a key list binds
@@ -11,7 +12,7 @@
 // The kind of a key-list record (its keyCode0) that plays a macro; its
 // keyCode2 is the macro slot, and the profile's mouseMacroKey/<slot> names
 // the macro.
-var MACRO_RECORD = 0x04;
+var MACRO_RECORD = Choices.MACRO;
 // The store's name list of the macros.
 var MACRO_NAMES = 0;
 

@@ -6,6 +6,8 @@
 // one text is stored with a marker text after it.
 
 var MARKER = "loadermorvek";
+// The store's name list of the profiles.
+var PROFILE_NAMES = 2;
 var MAX_PROFILES = 6;
 var NAME_PREFIX = "profile_";
 var NAME_CANDIDATES = 12;
