@@ -1,7 +1,7 @@
 import QtQuick
 import "../common"
-import "../common/values.js" as Values
 import "dpiscale.js" as Scale
+import "dpirules.js" as Dpi
 
 // The DPI screen: eight upright stage sliders, the number of stages in use,
 // and the stage the mouse runs on (orange). Edits stay pending (isSave)
@@ -10,13 +10,14 @@ Rectangle {
     id: dpiScreen
 
     property int currentDPI: 0
-    property int dpiCount: 4
-    property int currentDpiCount: 4
-    property int minDPI: 200
-    property int maxDPI: 6000
-    property string sensorType: "3360"
-    property int dpiBase: 50
-    property var dpiValueArray: [500, 1000, 1500, 2000, 3000, 4000, 5000, 6000]
+    // Until the first read: the DPI rules' defaults.
+    property int dpiCount: Dpi.defaults().offered
+    property int currentDpiCount: Dpi.defaults().inUse
+    property int minDPI: Dpi.defaults().minDPI
+    property int maxDPI: Dpi.defaults().maxDPI
+    property string sensorType: Dpi.defaults().sensorType
+    property int dpiBase: Dpi.defaults().dpiBase
+    property var dpiValueArray: Dpi.defaults().values
     property bool isSave: false
     property var dpiSettingLang: ["DPI", "", "", "", "", "", "", "", "", ""]
     property alias dpiSegment: stageCount
@@ -44,28 +45,33 @@ Rectangle {
     border.color: colorGray1
     radius: 2
 
+    // What the screen shows, as the DPI rules take it.
+    function shownState() {
+        return {
+            "offered": dpiCount,
+            "inUse": currentDpiCount,
+            "minDPI": minDPI,
+            "maxDPI": maxDPI,
+            "sensorType": sensorType,
+            "dpiBase": dpiBase,
+            "values": dpiValueArray
+        };
+    }
+
     function init(isSendData, isRecovery) {
-        var offered = dpiCount;
-        var inUse = currentDpiCount;
-        if (!isRecovery) {
-            offered = Values.toInt(ui_View.getData("mouse/dpiCount", isRecovery), dpiCount);
-            inUse = Values.toInt(ui_View.getData("mouse/currentDpiCount", isRecovery), currentDpiCount);
-            minDPI = Values.toInt(ui_View.getGlobalData("mouse/minDPI"), minDPI);
-            maxDPI = Values.toInt(ui_View.getGlobalData("mouse/maxDPI"), maxDPI);
-            sensorType = Values.toText(ui_View.getGlobalData("mouse/sensorType"), "3360");
-            dpiBase = Math.max(1, Values.toInt(ui_View.getGlobalData("mouse/dpiBase"), dpiBase));
-        }
-        // Short lists, text that is no number and values out of range never
-        // reach the sliders or the mouse: each stage is a whole number within
-        // minDPI .. maxDPI, and a missing stage keeps what the screen had.
-        dpiValueArray = Scale.stageValues(ui_View.getDataList("mouse/dpiValueArray", isRecovery), dpiValueArray, minDPI, maxDPI);
+        var state = Dpi.load(ui_View, isRecovery, shownState());
+        minDPI = state.minDPI;
+        maxDPI = state.maxDPI;
+        sensorType = state.sensorType;
+        dpiBase = state.dpiBase;
+        dpiValueArray = state.values;
         // A device that claims more than eight stages leaves the screen as
         // it was.
-        if (offered > 8)
+        if (state.tooMany)
             return;
         if (!isRecovery) {
-            dpiCount = offered;
-            currentDpiCount = Scale.stagesInUse(inUse, dpiCount);
+            dpiCount = state.offered;
+            currentDpiCount = state.inUse;
             stageCount.currentSelect = currentDpiCount - 1;
             // Entries are only ever removed: the list holds "1" .. dpiCount.
             while (stageEntries.count > Math.max(1, dpiCount))
@@ -79,13 +85,10 @@ Rectangle {
     }
 
     function saveData(isSendData) {
-        var list = [];
+        var shown = [];
         for (var k = 0; k < 8; ++k)
-            list.push(Values.toInt(sliders.itemAt(k).dpiValue, 0));
-        ui_View.setDataList("mouse/dpiValueArray", list);
-        ui_View.setData("mouse/currentDpiCount", currentDpiCount);
-        if (isSendData)
-            ui_View.mouseSetDpi(currentDpiCount, sensorType, list);
+            shown.push(sliders.itemAt(k).dpiValue);
+        Dpi.save(ui_View, shown, currentDpiCount, sensorType, isSendData);
     }
 
     function reset() {

@@ -1,7 +1,7 @@
 import QtQuick
 import "../common"
-import "../common/values.js" as Values
 import "gunpresets.js" as Gun
+import "gunrules.js" as Rules
 
 // The gun editor: six recoil presets and the three gun slots they are
 // assigned to. Preset edits are stored at once; the slots and the key matrix
@@ -97,7 +97,7 @@ ModalFrame {
         id: slotNames
     }
 
-    readonly property var fields: ["gunName", "gunKey", "gunPeriod", "gunX", "gunY", "gunTimes"]
+    readonly property var fields: Rules.FIELDS
 
     function init() {
         slotNames.clear();
@@ -106,17 +106,12 @@ ModalFrame {
                     "textValue": gunControlLang[1] + s
                 });
         for (var i = 0; i < presets.count; ++i) {
-            var record = ui_View.getGunData(i);
-            if (!record || record.length < 6)
-                continue;
-            for (var f = 0; f < 6; ++f)
-                presets.setProperty(i, fields[f], String(record[f]));
-            // The box and the mouse take these ranges only; a damaged file
-            // must not put a value beyond them on the wire.
-            presets.setProperty(i, "gunY", String(Gun.pull(record[4])));
-            presets.setProperty(i, "gunTimes", String(Gun.times(record[5])));
+            // A preset without a whole stored record keeps what it shows.
+            var stored = Rules.preset(ui_View, i);
+            if (stored)
+                showValues(i, stored);
         }
-        var slots = Gun.slotsOf(ui_View.getGlobalData("mouse/selectGun"));
+        var slots = Rules.slots(ui_View);
         selectGun1 = slots[0];
         selectGun2 = slots[1];
         selectGun3 = slots[2];
@@ -147,10 +142,15 @@ ModalFrame {
         endness.isSelect = p.gunTimes === "0";
     }
 
+    // Puts a preset's fields into row i of the list.
+    function showValues(i, p) {
+        for (var f = 0; f < fields.length; ++f)
+            presets.setProperty(i, fields[f], p[fields[f]]);
+    }
+
     function storePreset(i) {
         isSave = true;
-        var p = presets.get(i);
-        ui_View.mouseSaveGundata(i, [p.gunName, p.gunKey, p.gunPeriod, p.gunX, p.gunY, p.gunTimes]);
+        Rules.storePreset(ui_View, i, presets.get(i));
     }
 
     function setField(field, value) {
@@ -159,8 +159,7 @@ ModalFrame {
     }
 
     function sendSlot(k) {
-        var p = presets.get(slotPreset(k));
-        ui_View.mouseSendGundata(k + 1, [Values.toInt(p.gunTimes, 0), Values.toInt(p.gunX, 0), Gun.pull(p.gunY)]);
+        Rules.sendSlot(ui_View, k, presets.get(slotPreset(k)));
     }
 
     function choosePreset(i) {
@@ -172,7 +171,7 @@ ModalFrame {
             selectGun3 = i;
         else
             selectGun1 = i;
-        ui_View.setGlobalData("mouse/selectGun", [selectGun1, selectGun2, selectGun3]);
+        Rules.storeSlots(ui_View, [selectGun1, selectGun2, selectGun3]);
         isSave = true;
         showPreset(i);
     }
@@ -196,19 +195,13 @@ ModalFrame {
     }
 
     function resetData() {
-        selectGun1 = 0;
-        selectGun2 = 1;
-        selectGun3 = 2;
-        ui_View.setGlobalData("mouse/selectGun", [0, 1, 2]);
-        var pulls = [5, 7, 8];
-        for (var i = 0; i < 3; ++i) {
-            presets.setProperty(i, "gunY", String(pulls[i]));
-            presets.setProperty(i, "gunPeriod", "9");
-        }
-        for (var j = 0; j < 3; ++j)
-            storePreset(j);
-        for (var k = 0; k < 3; ++k)
-            sendSlot(k);
+        selectGun1 = Rules.FACTORY_SLOTS[0];
+        selectGun2 = Rules.FACTORY_SLOTS[1];
+        selectGun3 = Rules.FACTORY_SLOTS[2];
+        var reset = Rules.reset(ui_View, [presets.get(0), presets.get(1), presets.get(2)]);
+        for (var i = 0; i < reset.length; ++i)
+            showValues(i, reset[i]);
+        isSave = true;
         slotList.currentSelect = 0;
         showPreset(0);
     }

@@ -2,6 +2,7 @@ import QtQuick
 import "../common"
 import "../common/values.js" as Values
 import "keychoices.js" as Choices
+import "keyrules.js" as Keys
 
 // The key list: one row per button of the mouse with the function it holds.
 // modKeys is the assignment being edited, modKeys_tmp the default one read
@@ -47,26 +48,25 @@ Rectangle {
     ListModel {
         id: currentKeys
 
-        // Sends the 16 records with the fire periods of the three gun slots.
-        function saveData() {
-            var list = [];
+        // The records in button order, as the key rules take them.
+        function records() {
+            var out = [];
             for (var j = 0; j < count; ++j) {
                 var r = get(j);
-                list.push(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3);
+                out.push([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3]);
             }
-            ui_View.mouseSetKeyMatrix(list, true, keyList.gunPeriods());
+            return out;
+        }
+
+        // Sends the 16 records with the fire periods of the three gun slots.
+        function saveData() {
+            Keys.send(ui_View, records(), keyList.gunPeriods());
         }
 
         // True while the selected button is the only one left with the left
         // button's function: that one must not be reassigned away.
         function checkOneLeftKey() {
-            var holders = [];
-            for (var j = 0; j < count; ++j) {
-                var r = get(j);
-                if (r.keyCode0 === Choices.MOUSE_FUNCTION && r.keyCode2 === 0xF0)
-                    holders.push(j);
-            }
-            return holders.length === 1 && holders[0] === keyList.selectKey;
+            return Keys.isOnlyLeftButton(records(), keyList.selectKey);
         }
 
         ListElement {
@@ -208,12 +208,9 @@ Rectangle {
         return keyAssigment ? keyAssigment.keyCodeToString(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3) : "";
     }
 
-    // Puts four stored numbers into record j of a list; a short or damaged
-    // record reads as zeros and every value is kept to one byte.
-    function setRecord(model, j, codes) {
-        var c = [];
-        for (var k = 0; k < 4; ++k)
-            c.push(Values.toInt(codes ? codes[k] : 0, 0) & 0xFF);
+    // Puts a record (four numbers as the key rules read them) into row j of
+    // a list.
+    function setRecord(model, j, c) {
         model.set(j, {
                 "keyCode0": c[0],
                 "keyCode1": c[1],
@@ -225,8 +222,8 @@ Rectangle {
 
     function init(isSendData, isRecovery) {
         for (var j = 0; j < currentKeys.count; ++j) {
-            setRecord(currentKeys, j, ui_View.mouseGetKeydefine(j, isRecovery));
-            setRecord(defaultKeys, j, ui_View.mouseGetKeydefine(j, true));
+            setRecord(currentKeys, j, Keys.stored(ui_View, j, isRecovery));
+            setRecord(defaultKeys, j, Keys.stored(ui_View, j, true));
         }
         if (isSendData)
             currentKeys.saveData();

@@ -1,6 +1,7 @@
 import QtQuick
 import "../common"
 import "lighting.js" as Lighting
+import "lightrules.js" as Light
 
 // The lighting screen: the effect, its speed and brightness, and up to eight
 // colours picked on the hue bar, by their squares or typed as R, G, B. Edits
@@ -77,44 +78,31 @@ Rectangle {
         // Short lists, text that is no number and values out of range are
         // read safely: missing places are 0 and steps 0 .. 4. An effect the
         // list does not hold selects nothing and leaves the rows as they were.
-        var light = Lighting.lightValue(ui_View.getDataList("mouse/lightValue", isRecovery));
-        storedEffect = light[0];
-        var known = Lighting.inList(light[0], effects.count);
-        effectList.currentSelect = known ? light[0] : -1;
-        setSteps(light[1], light[2]);
-        var r = known ? Lighting.rows(light[0], is55328) : null;
+        var stored = Light.load(ui_View, isRecovery);
+        storedEffect = stored.effect;
+        var known = Lighting.inList(stored.effect, effects.count);
+        effectList.currentSelect = known ? stored.effect : -1;
+        setSteps(stored.speed, stored.brightness);
+        var r = known ? Lighting.rows(stored.effect, is55328) : null;
         if (r) {
             speedRow = r[0];
             brightnessRow = r[1];
         }
-        colours = Lighting.colourValue(ui_View.getDataList("mouse/colorValue", isRecovery));
+        colours = stored.colours;
         selectSquare(0, true);
         if (isSendData)
             saveData(true, 0);
     }
 
-    // isStep 0: effect and colours, 1: the effect only, 2: the colours only.
+    // isStep: what to save, as lightrules.js names it (0 effect and colours,
+    // 1 the effect only, 2 the colours only).
     function saveData(isSendData, isStep) {
         // A component still being typed counts, without marking the screen
         // again once the main screen has cleared its mark.
         var pending = isSave;
         endInput();
         isSave = pending;
-        var step = isStep === undefined ? 0 : Number(isStep);
-        var light = [effect, speedStep, brightnessStep];
-        // An effect the list does not hold stays as the profile has it.
-        var effectKept = effect < 0;
-        if ((step === 0 || step === 1) && !effectKept)
-            ui_View.setDataList("mouse/lightValue", light);
-        var list = Lighting.colourList(colours, is55328, shownEffect);
-        if (step === 0 || step === 2)
-            ui_View.setDataList("mouse/colorValue", list);
-        if (isSendData) {
-            if ((step === 0 || step === 1) && !effectKept)
-                ui_View.mouseSetRGBEffect(effect, speedStep, brightnessStep);
-            if (step === 0 || step === 2)
-                ui_View.mouseSetRGBColor(isColorful ? 0 : 1, list);
-        }
+        Light.save(ui_View, [effect, speedStep, brightnessStep], Lighting.colourList(colours, is55328, shownEffect), isStep, isSendData, isColorful);
     }
 
     // The effect names again, after the language changed.

@@ -1,6 +1,6 @@
 import QtQuick
 import "../common"
-import "dpiscale.js" as Scale
+import "reportrules.js" as Rate
 
 // The report-rate panel: stored as the list position, sent to the mouse as
 // the polling interval, at once when chosen.
@@ -27,12 +27,7 @@ Rectangle {
     radius: 2
 
     function init(isSendData) {
-        // A stored index outside the list reads as 1000 Hz, the rate any
-        // index other than 0, 1, 2 sends.
-        var index = Scale.rateIndex(ui_View.getData("mouse/reportRate", false));
-        rates.currentSelect = index;
-        if (isSendData)
-            ui_View.mouseSetReportRate(Scale.reportInterval(index));
+        rates.currentSelect = isSendData ? Rate.apply(ui_View) : Rate.load(ui_View);
     }
 
     Text {
@@ -71,9 +66,6 @@ Rectangle {
         }
         count: mdItems.count
         onBtnClick: panel.opening()
-        onValueChange: index => {
-            ui_View.setData("mouse/reportRate", index);
-            ui_View.mouseSetReportRate(Scale.reportInterval(index));
-        }
+        onValueChange: index => Rate.choose(ui_View, index)
     }
 }

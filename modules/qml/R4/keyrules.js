@@ -1,0 +1,49 @@
+.pragma library
+.import "keychoices.js" as Choices
+.import "../common/values.js" as Values
+
+// The rules of the key list, apart from the screen that shows it: the
+// records the profile holds for the buttons and what is sent to the mouse.
+// A record is [keyCode0, keyCode1, keyCode2, keyCode3] (see the record kinds
+// in keychoices.js). Every function that reads or sends takes the bridge
+// (the program's ui_View) as its first argument.
+
+// The mouse function of the left button (keyCode2 of a MOUSE_FUNCTION
+// record).
+var LEFT_BUTTON = 0xF0;
+
+// A stored record as four bytes: a short or damaged one reads as zeros, and
+// every value is kept to one byte.
+function recordOf(codes) {
+    var c = [];
+    for (var k = 0; k < 4; ++k)
+        c.push(Values.toInt(codes ? codes[k] : 0, 0) & 0xFF);
+    return c;
+}
+
+// The record of a button in the profile in use, or its factory default
+// with isRecovery.
+function stored(bridge, button, isRecovery) {
+    return recordOf(bridge.mouseGetKeydefine(button, isRecovery));
+}
+
+// Sends the key list (the records in button order) with the fire periods
+// (ms) of the three gun slots.
+function send(bridge, records, gunPeriods) {
+    var list = [];
+    for (var j = 0; j < records.length; ++j)
+        list.push(records[j][0], records[j][1], records[j][2], records[j][3]);
+    bridge.mouseSetKeyMatrix(list, true, gunPeriods);
+}
+
+// Whether button `selected` is the only one left with the left button's
+// function: that one must not be reassigned away, or the mouse has no left
+// click.
+function isOnlyLeftButton(records, selected) {
+    var holders = [];
+    for (var j = 0; j < records.length; ++j) {
+        if (records[j][0] === Choices.MOUSE_FUNCTION && records[j][2] === LEFT_BUTTON)
+            holders.push(j);
+    }
+    return holders.length === 1 && holders[0] === selected;
+}
