@@ -11,13 +11,14 @@ Rectangle {
 
     property int currentDPI: 0
     // Until the first read: the DPI rules' defaults.
-    property int dpiCount: Dpi.defaults().offered
-    property int currentDpiCount: Dpi.defaults().inUse
-    property int minDPI: Dpi.defaults().minDPI
-    property int maxDPI: Dpi.defaults().maxDPI
-    property string sensorType: Dpi.defaults().sensorType
-    property int dpiBase: Dpi.defaults().dpiBase
-    property var dpiValueArray: Dpi.defaults().values
+    readonly property var initial: Dpi.defaults()
+    property int dpiCount: initial.offered
+    property int currentDpiCount: initial.inUse
+    property int minDPI: initial.minDPI
+    property int maxDPI: initial.maxDPI
+    property string sensorType: initial.sensorType
+    property int dpiBase: initial.dpiBase
+    property var dpiValueArray: initial.values
     property bool isSave: false
     property var dpiSettingLang: ["DPI", "", "", "", "", "", "", "", "", ""]
     property alias dpiSegment: stageCount
@@ -59,7 +60,10 @@ Rectangle {
     }
 
     function init(isSendData, isRecovery) {
-        var state = Dpi.load(ui_View, isRecovery, shownState());
+        // A profile change stores and sends what it read before the screen
+        // shows it; nothing the screen does in between touches the bridge.
+        var applied = isSendData && !isRecovery;
+        var state = applied ? Dpi.apply(ui_View, shownState()) : Dpi.load(ui_View, isRecovery, shownState());
         minDPI = state.minDPI;
         maxDPI = state.maxDPI;
         sensorType = state.sensorType;
@@ -80,7 +84,7 @@ Rectangle {
         }
         for (var k = 0; k < 8; ++k)
             sliders.itemAt(k).place(dpiValueArray[k]);
-        if (isSendData)
+        if (isSendData && !applied)
             saveData(true);
     }
 

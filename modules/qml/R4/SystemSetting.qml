@@ -37,11 +37,14 @@ ModalFrame {
     // Reads the profile's settings into the screen (the factory copy with
     // isRecovery) and, with isSendData, stores and applies them.
     function init(isSendData, isRecovery) {
-        var available = Rules.availability(ui_View);
+        // With isSendData the settings are stored and applied as read, then
+        // shown; nothing the screen does in between touches the bridge.
+        var applied = isSendData ? Rules.apply(ui_View, isRecovery) : null;
+        var available = applied ? applied.available : Rules.availability(ui_View);
         mouseSpeedGroup.available = available[Rules.SPEED];
         doubleSpeedGroup.available = available[Rules.DOUBLE_CLICK];
         wheelAvailable = available[Rules.WHEEL];
-        var stored = Rules.load(ui_View, isRecovery);
+        var stored = applied ? applied.settings : Rules.load(ui_View, isRecovery);
         mouseSpeedGroup.place(stored.mouseRate);
         doubleSpeedGroup.place(stored.doubleRate);
         if (Rules.isOneScreen(stored.scrollRate)) {
@@ -51,8 +54,8 @@ ModalFrame {
             chooseScroll(false);
             rowsBox.textValue = String(Rules.rowsOf(stored.scrollRate));
         }
-        if (isSendData)
-            saveData(true, 0);
+        if (applied)
+            showFailures(applied.failed);
     }
 
     // The number of rows the box holds, kept to 1 … 100.
@@ -81,7 +84,12 @@ ModalFrame {
         Rules.store(ui_View, shown);
         if (!isSendData)
             return;
-        var failed = Rules.send(ui_View, shown, [mouseSpeedGroup.available, doubleSpeedGroup.available, wheelAvailable], isStep);
+        showFailures(Rules.send(ui_View, shown, [mouseSpeedGroup.available, doubleSpeedGroup.available, wheelAvailable], isStep));
+    }
+
+    // Shows under each setting the desktop was handed whether it refused
+    // it; one not handed over keeps what it showed.
+    function showFailures(failed) {
         if (failed[Rules.SPEED] !== null)
             mouseSpeedGroup.failed = failed[Rules.SPEED];
         if (failed[Rules.DOUBLE_CLICK] !== null)
