@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include <csignal>
@@ -843,12 +845,27 @@ void TestQ718ctl::twoTalkersNeverInterleave()
 {
     // Two q718ctl on mice of the same ids, in real time, each sending two
     // 128-byte macros (a command report and four data reports, 736 ms
-    // each). Their traces are read as they grow; every data report must
-    // come while the command report before it in that order is its own.
+    // each). Every data report must come while the command report before it
+    // in time is its own.
+    //
+    // Each talker traces into a file of its own, with times on its own
+    // clock. The two are put on one time line by the moment a line was first
+    // seen: a line is never seen before it was written, so the smallest
+    // (seen - written) over a talker's lines is its clock's offset, late by
+    // no more than the quickest sighting. Ordering by the moment a line was
+    // read would not do: a stall of this process between reading the two
+    // files shows a later line first. A hand-over between talkers spans at
+    // least 248 ms of pauses, far beyond that error.
     SettingsFolder folderA(model(false, false));
     SettingsFolder folderB(model(false, false));
     const QStringList script{"ui_View.mouseSendMacroData [[0, 1, 129, 4, 1, 4, 0, 0], 1]",
                              "ui_View.mouseSendMacroData [[0, 1, 129, 4, 1, 4, 0, 0], 2]"};
+    struct Sent
+    {
+        qint64 ms;     // on the talker's clock
+        qint64 seenAt; // on this test's clock
+        QString kind;
+    };
     struct Talker
     {
         QString name;
@@ -856,6 +873,7 @@ void TestQ718ctl::twoTalkersNeverInterleave()
         QProcess process;
         qint64 offset = 0;
         QByteArray partial;
+        QList<Sent> sent;
     };
     Talker talkers[2];
     talkers[0].name = "A";
@@ -871,14 +889,15 @@ void TestQ718ctl::twoTalkersNeverInterleave()
         t.process.closeWriteChannel();
     }
 
-    // Lines sent to a device, tagged by talker, in the order they showed up.
-    QStringList merged;
+    QElapsedTimer running;
+    running.start();
     const auto poll = [&] {
         for (Talker &t : talkers) {
             QFile f(t.traceFile);
             if (!f.open(QIODevice::ReadOnly) || !f.seek(t.offset))
                 continue;
             const QByteArray more = f.readAll();
+            const qint64 seenAt = running.elapsed();
             t.offset += more.size();
             t.partial += more;
             qsizetype end;
@@ -886,12 +905,11 @@ void TestQ718ctl::twoTalkersNeverInterleave()
                 const QString line = QString::fromLatin1(t.partial.left(end));
                 t.partial.remove(0, end + 1);
                 if (line.contains(" > "))
-                    merged << t.name + ": " + line.section(' ', 2, 2);
+                    t.sent.append(
+                        {line.section(' ', 0, 0).toLongLong(), seenAt, line.section(' ', 2, 2)});
             }
         }
     };
-    QElapsedTimer running;
-    running.start();
     while ((talkers[0].process.state() != QProcess::NotRunning ||
             talkers[1].process.state() != QProcess::NotRunning) &&
            running.elapsed() < 60000) {
@@ -899,6 +917,22 @@ void TestQ718ctl::twoTalkersNeverInterleave()
         QTest::qWait(2);
     }
     poll();
+
+    // Lines sent to a device, tagged by talker, in the order they were sent.
+    QList<QPair<qint64, QString>> timeline;
+    for (const Talker &t : talkers) {
+        QVERIFY2(!t.sent.isEmpty(), qPrintable(t.name + " sent nothing"));
+        qint64 offset = std::numeric_limits<qint64>::max();
+        for (const Sent &s : t.sent)
+            offset = qMin(offset, s.seenAt - s.ms);
+        for (const Sent &s : t.sent)
+            timeline.append({s.ms + offset, t.name + ": " + s.kind});
+    }
+    std::stable_sort(timeline.begin(), timeline.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList merged;
+    for (const auto &entry : timeline)
+        merged << QString::number(entry.first) + " " + entry.second;
 
     QString waited;
     for (Talker &t : talkers) {
@@ -908,9 +942,9 @@ void TestQ718ctl::twoTalkersNeverInterleave()
     }
     QString owner;
     int outputs = 0;
-    for (const QString &line : merged) {
-        const QString talker = line.section(':', 0, 0);
-        if (line.endsWith("feature")) {
+    for (const auto &entry : timeline) {
+        const QString talker = entry.second.section(':', 0, 0);
+        if (entry.second.endsWith("feature")) {
             owner = talker;
             continue;
         }
