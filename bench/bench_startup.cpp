@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
     std::printf("%-28s %10s %12s\n", "", "first frame", "peak memory");
     std::printf("%-28s %8.0f ms %9.1f MiB\n", "empty QQuickWidget", e.ms, e.kib / 1024);
     std::printf("%-28s %8.0f ms %9.1f MiB\n", "program with its interface", p.ms, p.kib / 1024);
-    std::printf("ratio: time %.2f, memory %.2f (aim: at most 1.5 each)\n", p.ms / e.ms,
+    std::printf("ratio: time %.2f (goal <= 2), memory %.2f (goal <= 1.3)\n", p.ms / e.ms,
                 p.kib / e.kib);
     return 0;
 }

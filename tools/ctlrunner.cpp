@@ -379,8 +379,8 @@ QString runThroughInterface(myQQuickView &view, const VerbRequest &request,
     case Verb::Profile: {
         QJSValue inUse;
         failed = callWith(root,
-                          QStringLiteral("(function (i) { return profileMain.numberAt(i) === "
-                                         "profileMain.profileNo })"),
+                          QStringLiteral("(function (i) { return profileListMain.numberAt(i) === "
+                                         "profileNo })"),
                           {QJSValue(request.profile)}, &inUse);
         if (!failed.isEmpty())
             break;

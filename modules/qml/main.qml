@@ -4,6 +4,10 @@ import "basic"
 import "R4"
 import "common/values.js" as Values
 import "R4/macrorules.js" as Macros
+import "R4/macrocode.js" as MacroCode
+import "R4/gunrules.js" as GunRules
+import "R4/systemrules.js" as SystemRules
+import "common/labels.js" as Labels
 
 // The whole window: one 1024 by 640 canvas that holds every screen at once.
 // The program reaches it through the six root functions below; it reaches
@@ -28,6 +32,26 @@ Item {
 
     // True once the start-up picture has made way for the panels.
     property bool mainScreenUp: false
+
+    // ---- What the screens made on first use show, kept from the start -----
+    // The label tables of those screens in the language in use (labels.js
+    // holds the texts for entries a language file lacks).
+    property var labels: ({
+            "keyAssigment": Labels.keyAssigment,
+            "macroEditor": Labels.macroEditor,
+            "systemSetting": Labels.systemSetting,
+            "gunControl": Labels.gunControl,
+            "profile": Labels.profile,
+            "autoSwitch": Labels.autoSwitch
+        })
+    // The stored macro names, the gun presets and slots (gunrules.js) and
+    // the system settings (systemrules.js) as last read or applied. Once a
+    // screen is made it holds its own, and these are only its start.
+    property var macroNameList: []
+    property var gunState: GunRules.defaultState()
+    property var systemState: null
+    // The profile in use (its stored number).
+    property alias profileNo: profileListMain.profileNo
 
     // ---- Theme shared by every screen (common/Theme.qml) -------------------
     readonly property string fontFamily: Theme.fontFamily
@@ -104,21 +128,23 @@ Item {
                     hid.hid560_02H_SetCurrentProfile(1);
             }
             loadLabels();
-            profileMain.init();
-            profileMain.profileNo = Values.toInt(ui_View.getGlobalData("mouse/profileNo"), 0);
-            upItem.profileBtn.currentSelect = profileMain.positionOf(profileMain.profileNo);
+            profileListMain.load(labels.profile[5]);
+            profileListMain.writeList();
+            profileNo = Values.toInt(ui_View.getGlobalData("mouse/profileNo"), 0);
+            upItem.profileBtn.currentSelect = profileListMain.positionOf(profileNo);
             upItem.profileBtn.closeMenu();
-            ui_View.setCurrentProfile(profileMain.profileNo);
+            ui_View.setCurrentProfile(profileNo);
             // Read once the profile in use is set: before, it would show the
             // first profile's rate whatever profile is in use.
             reportRateMain.init(false);
-            macroEditorMain.init();
-            gunControlMain.init();
-            keyAssigmentMain.init();
+            // What the modal screens show is read now; they are made when
+            // they first open.
+            macroNameList = MacroCode.namesOf(ui_View.getNameList(Macros.MACRO_NAMES));
+            gunState = GunRules.load(ui_View);
             keyMatrixMain.init(false, false);
             dpiSettingMain.init(false, false);
             lightControlMain.init(false, false);
-            systemSettingMain.init(false, false);
+            systemState = SystemRules.screenState(ui_View, false, false);
             isPownOn = true;
         }
         dpiSettingMain.currentDPI = Values.toInt(ui_View.mouseGetCurrentDPI(), 0) - 1;
@@ -128,14 +154,20 @@ Item {
     function loadLabels() {
         mainLang = Values.labels(ui_View.getLangStrings("main", language), mainLang);
         keyMatrixMain.keyMatrixLang = Values.labels(ui_View.getLangStrings("keyMatrix", language), keyMatrixMain.keyMatrixLang);
-        keyAssigmentMain.keyAssigmentLang = Values.labels(ui_View.getLangStrings("keyAssigment", language), keyAssigmentMain.keyAssigmentLang);
+        var tables = {};
+        var table = function (name) {
+            tables[name] = Values.labels(ui_View.getLangStrings(name, language), labels[name]);
+        };
+        table("keyAssigment");
         dpiSettingMain.dpiSettingLang = Values.labels(ui_View.getLangStrings("dpiSetting", language), dpiSettingMain.dpiSettingLang);
         lightControlMain.lightControlLang = Values.labels(ui_View.getLangStrings("lightControl", language), lightControlMain.lightControlLang);
-        macroEditorMain.macroEditorLang = Values.labels(ui_View.getLangStrings("macroEditor", language), macroEditorMain.macroEditorLang);
-        systemSettingMain.systemSettingLang = Values.labels(ui_View.getLangStrings("systemSetting", language), systemSettingMain.systemSettingLang);
-        gunControlMain.gunControlLang = Values.labels(ui_View.getLangStrings("gunControl", language), gunControlMain.gunControlLang);
-        profileMain.profileLang = Values.labels(ui_View.getLangStrings("profile", language), profileMain.profileLang);
-        autoSwitchMain.autoSwitchLang = Values.labels(ui_View.getLangStrings("autoSwitch", language), autoSwitchMain.autoSwitchLang);
+        table("macroEditor");
+        table("systemSetting");
+        table("gunControl");
+        table("profile");
+        table("autoSwitch");
+        // The screens made so far follow through their bindings.
+        labels = tables;
         _KeyCodeString.setKeyNames(ui_View.getLangStrings("keyCode", language));
         // Read for the program's own DPI-switch texts; the screens use none.
         ui_View.getLangStrings("other", language);
@@ -151,10 +183,14 @@ Item {
         loadLabels();
         // Texts that the screens copied out of their tables.
         keyMatrixMain.refreshTexts();
-        keyAssigmentMain.init();
+        var assign = loaded("keyAssigmentMain");
+        if (assign)
+            assign.init();
         lightControlMain.refreshTexts();
-        gunControlMain.refreshTexts();
-        profileMain.refreshTexts();
+        var gun = loaded("gunControlMain");
+        if (gun)
+            gun.refreshTexts();
+        profileListMain.renameStandard(labels.profile[5]);
     }
 
     function run() {
@@ -217,16 +253,16 @@ Item {
 
     // Focus functions of the modal screens, each only while it is shown.
     function modalFocus() {
-        if (macroEditorMain.visible)
-            macroEditorMain.macroEditorFocus();
-        if (profileMain.visible)
-            profileMain.profileFocus();
-        if (gunControlMain.visible)
-            gunControlMain.gunControlFocus();
+        if (isShown("macroEditorMain"))
+            loaded("macroEditorMain").macroEditorFocus();
+        if (isShown("profileMain"))
+            loaded("profileMain").profileFocus();
+        if (isShown("gunControlMain"))
+            loaded("gunControlMain").gunControlFocus();
         if (lightControlMain.visible)
             lightControlMain.lightControlFocus();
-        if (systemSettingMain.visible)
-            systemSettingMain.systemSettingFocus();
+        if (isShown("systemSettingMain"))
+            loaded("systemSettingMain").systemSettingFocus();
     }
 
     function showCentred(screen) {
@@ -236,36 +272,37 @@ Item {
     }
 
     function openMacroEditor() {
-        showCentred(macroEditorMain);
+        showCentred(screen("macroEditorMain"));
         mask.visible = true;
         mainFocus();
     }
 
     function openGunEditor() {
-        gunControlMain.visible = true;
+        screen("gunControlMain").visible = true;
         mask.visible = true;
         mainFocus();
     }
 
     function openSystemSetting() {
         mask.visible = true;
-        showCentred(systemSettingMain);
+        showCentred(screen("systemSettingMain"));
     }
 
     // The automatic profile's rules, opened from the profile manager in its
     // place. The program publishes its automatic profile as `autoProfile`;
     // where it does not (q718ctl), the screen has nothing to change.
     function openAutoSwitch() {
-        var entries = profileMain.entries();
-        profileMain.close();
-        autoSwitchMain.open(entries, typeof autoProfile !== "undefined" ? autoProfile : null);
-        showCentred(autoSwitchMain);
+        var entries = profileListMain.entries();
+        screen("profileMain").close();
+        var editor = screen("autoSwitchMain");
+        editor.open(entries, typeof autoProfile !== "undefined" ? autoProfile : null);
+        showCentred(editor);
         mask.visible = true;
     }
 
     function openProfile() {
         mainFocus();
-        showCentred(profileMain);
+        showCentred(screen("profileMain"));
         mask.visible = true;
     }
 
@@ -273,9 +310,78 @@ Item {
         mouseMain.selectKey = index;
         if (keyMatrixMain.modKeys.checkOneLeftKey())
             return;
-        keyAssigmentMain.show(index);
+        screen("keyAssigmentMain").show(index);
         mask.visible = true;
         mainFocus();
+    }
+
+    // ---- The modal screens -------------------------------------------------
+    function loaderOf(name) {
+        switch (name) {
+        case "keyAssigmentMain":
+            return keyAssigmentLoader;
+        case "macroEditorMain":
+            return macroEditorLoader;
+        case "gunControlMain":
+            return gunControlLoader;
+        case "profileMain":
+            return profileLoader;
+        case "autoSwitchMain":
+            return autoSwitchLoader;
+        case "systemSettingMain":
+            return systemSettingLoader;
+        }
+        return null;
+    }
+
+    // The screen of that name, made now if it was not yet (null: no such
+    // screen).
+    function screen(name) {
+        var loader = loaderOf(name);
+        if (!loader)
+            return null;
+        loader.active = true;
+        return loader.item;
+    }
+
+    // The screen of that name if it has been made, else null.
+    function loaded(name) {
+        var loader = loaderOf(name);
+        return loader && loader.status === Loader.Ready ? loader.item : null;
+    }
+
+    function isShown(name) {
+        var made = loaded(name);
+        return made !== null && made.visible;
+    }
+
+    // ---- What the key list needs of the modal screens (keyHelper) ---------
+    // The macro names: the editor's once it exists, else those read at start.
+    function macroNames() {
+        var editor = loaded("macroEditorMain");
+        return editor ? editor.names() : macroNameList;
+    }
+
+    function keyRecordText(codes) {
+        var assign = loaded("keyAssigmentMain");
+        if (assign)
+            return assign.keyCodeToString(codes[0], codes[1], codes[2], codes[3]);
+        return Macros.recordText(ui_View, codes, labels.keyAssigment, function (usage) {
+                return _KeyCodeString.keycodeTostr(usage);
+            }, macroNames());
+    }
+
+    function sendMacro(slot, macroName) {
+        Macros.send(ui_View, slot, macroName, function (name) {
+                return _KeyCodeString.strTokeycode(name);
+            });
+    }
+
+    function gunPeriods() {
+        var gun = loaded("gunControlMain");
+        if (gun)
+            return GunRules.periods(gun.state());
+        return GunRules.periods(gunState);
     }
 
     // ---- Profile change, save and factory reset ---------------------------
@@ -291,7 +397,10 @@ Item {
         reportRateMain.init(true);
         dpiSettingMain.init(true, false);
         lightControlMain.init(true, false);
-        systemSettingMain.init(true, false);
+        systemState = SystemRules.screenState(ui_View, true, false);
+        var system = loaded("systemSettingMain");
+        if (system)
+            system.show(systemState);
         if (isGun) {
             ui_View.mouseSwitchKeyMatrix(1);
             ui_View.mouseResetKeyMatrix();
@@ -314,12 +423,12 @@ Item {
     // the user asks for goes through requestProfileChange, which asks first.
     function changeProfile(tmpProfileNo) {
         var number = Values.toInt(tmpProfileNo, -1);
-        if (number === profileMain.profileNo || number < 0)
+        if (number === profileNo || number < 0)
             return;
         controlUIEnable(false);
-        profileMain.profileNo = number;
-        ui_View.setGlobalData("mouse/profileNo", profileMain.profileNo);
-        ui_View.setCurrentProfile(profileMain.profileNo);
+        profileNo = number;
+        ui_View.setGlobalData("mouse/profileNo", profileNo);
+        ui_View.setCurrentProfile(profileNo);
         reloadScreens();
         controlUIEnable(true);
     }
@@ -332,7 +441,7 @@ Item {
 
     function requestProfileChange(tmpProfileNo) {
         var number = Values.toInt(tmpProfileNo, -1);
-        if (number === profileMain.profileNo || number < 0)
+        if (number === profileNo || number < 0)
             return;
         if (!anythingPending) {
             changeProfile(number);
@@ -352,7 +461,7 @@ Item {
         pendingProfileNo = -1;
         unsavedDialog.visible = false;
         // The profile manager stays open above its own mask.
-        mask.visible = profileMain.visible;
+        mask.visible = isShown("profileMain");
         if (answer === 2)
             save();
         if (answer === 1 || answer === 2) {
@@ -360,7 +469,7 @@ Item {
             profileChosenByHand(number);
         } else {
             // Staying: the selector shows the profile in use again.
-            upItem.profileBtn.currentSelect = profileMain.positionOf(profileMain.profileNo);
+            upItem.profileBtn.currentSelect = profileListMain.positionOf(profileNo);
         }
     }
 
@@ -387,8 +496,8 @@ Item {
         for (var i = 0; i < dpiSettingMain.currentDpiCount; ++i)
             stages.push(Values.toInt(dpiSettingMain.dpiValueArray[i], 0));
         return {
-            "profiles": profileMain.entries(),
-            "active": profileMain.profileNo,
+            "profiles": profileListMain.entries(),
+            "active": profileNo,
             "stages": stages,
             "stage": dpiSettingMain.currentDPI
         };
@@ -438,11 +547,15 @@ Item {
         keyMatrixMain.isSave = false;
         dpiSettingMain.isSave = false;
         lightControlMain.isSave = false;
-        ui_View.resetProfile(profileMain.profileNo);
+        ui_View.resetProfile(profileNo);
         reloadScreens();
         ui_View.mouseSetCurrentDPI(2);
         dpiSettingMain.currentDPI = 1;
-        gunControlMain.resetData();
+        var gun = loaded("gunControlMain");
+        if (gun)
+            gun.resetData();
+        else
+            gunState = GunRules.resetState(ui_View, gunState);
         controlUIEnable(true);
     }
 
@@ -463,7 +576,9 @@ Item {
         if (changed)
             keyMatrixMain.modKeys.saveData();
         ui_View.deleteMacroUpdateProfile(macroName);
-        keyAssigmentMain.macroDeleted(macroName);
+        var assign = loaded("keyAssigmentMain");
+        if (assign)
+            assign.macroDeleted(macroName);
     }
 
     function onMacroRenamed(oldMacroName, newMacroName) {
@@ -475,29 +590,35 @@ Item {
             }
         }
         ui_View.modifyMacroNameUpdateProfile(oldMacroName, newMacroName);
-        keyAssigmentMain.macroRenamed(oldMacroName, newMacroName);
+        var assign = loaded("keyAssigmentMain");
+        if (assign)
+            assign.macroRenamed(oldMacroName, newMacroName);
     }
 
     function onMacroEdited(macroName) {
         for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
             var record = keyMatrixMain.modKeys.get(i);
             if (record.keyCode0 === Macros.MACRO_RECORD && macroNameOf(record) === macroName)
-                macroEditorMain.sendMacro(i, macroName);
+                sendMacro(i, macroName);
         }
     }
 
     // Captured keys go to whichever capture is armed, and nowhere else.
     onMsg_KB: (isDown, usbCode) => {
-        if (macroEditorMain.visible && macroEditorMain.macroNumber_lv.currentIndex >= 0) {
-            if (macroEditorMain.isInsertting)
-                macroEditorMain.detectInput(isDown, usbCode);
-            else if (macroEditorMain.isInputting)
-                macroEditorMain.detectKeyboard(isDown, usbCode);
+        var editor = loaded("macroEditorMain");
+        if (editor && editor.visible && editor.macroNumber_lv.currentIndex >= 0) {
+            if (editor.isInsertting)
+                editor.detectInput(isDown, usbCode);
+            else if (editor.isInputting)
+                editor.detectKeyboard(isDown, usbCode);
         }
-        if (keyAssigmentMain.isFireInput)
-            keyAssigmentMain.detectKeyboard(isDown, usbCode, 0);
-        else if (keyAssigmentMain.isComboInput)
-            keyAssigmentMain.detectKeyboard(isDown, usbCode, 1);
+        var assign = loaded("keyAssigmentMain");
+        if (!assign)
+            return;
+        if (assign.isFireInput)
+            assign.detectKeyboard(isDown, usbCode, 0);
+        else if (assign.isComboInput)
+            assign.detectKeyboard(isDown, usbCode, 1);
     }
 
     // ---- Moving the window by dragging ------------------------------------
@@ -565,16 +686,14 @@ Item {
             width: 232
             keyCount: mouseMain.keyCount
             selectKey: mouseMain.selectKey
-            keyAssigment: keyAssigmentMain
-            macroEditor: macroEditorMain
-            gunControl: gunControlMain
+            keyHelper: root
             back: root.back
             backH: root.backH
             onEnterBtn: index => {
                 mouseMain.selectKey = index;
             }
             onLeaveBtn: index => {
-                if (!keyAssigmentMain.visible)
+                if (!root.isShown("keyAssigmentMain"))
                     mouseMain.selectKey = -1;
             }
             onClickBtn: index => {
@@ -728,7 +847,7 @@ Item {
         x: 920
         y: 16
         visible: root.mainScreenUp
-        profileModel: profileMain.profileDataModel0
+        profileModel: profileListMain.model
         ask: root.ask
         askH: root.askH
         minBtn: root.minBtn
@@ -747,7 +866,7 @@ Item {
             // A second click on "?" lands on menuDismiss and closes it.
         }
         onProfileChosen: index => {
-            root.requestProfileChange(profileMain.numberAt(index));
+            root.requestProfileChange(profileListMain.numberAt(index));
         }
     }
 
@@ -911,132 +1030,200 @@ Item {
         }
     }
 
-    // ---- Modal screens ----------------------------------------------------
-    KeyAssigment {
-        id: keyAssigmentMain
-        objectName: "keyAssigmentMain"
-        z: 11
-        visible: false
-        isGun: root.isGun
-        keyCodeString: _KeyCodeString
-        keyMatrix: keyMatrixMain
-        macroEditor: macroEditorMain
-        closeBtn: root.closeBtn
-        closeBtnH: root.closeBtnH
-        back: root.back
-        backH: root.backH
-        dropBtn: root.dropBtn
-        dropBtnU: root.dropBtnU
-        slide: root.slide
-        checkBtn: root.checkBtn
-        sureBtn: root.sureBtn
-        onClosed: {
-            mask.visible = false;
-            mouseMain.selectKey = -1;
+    // ---- Modal screens, each made the first time it opens -----------------
+    // Each sits in a loader of its own; screen(name) makes it when needed.
+    // What they show is kept by the root from the start (labels, the macro
+    // names, the gun state, the system settings, the profile list).
+    Loader {
+        id: keyAssigmentLoader
+        z: item ? item.z : 11
+        active: false
+        sourceComponent: Component {
+            KeyAssigment {
+                objectName: "keyAssigmentMain"
+                z: 11
+                visible: false
+                isGun: root.isGun
+                keyAssigmentLang: root.labels.keyAssigment
+                keyCodeString: _KeyCodeString
+                keyMatrix: keyMatrixMain
+                macroSender: root
+                closeBtn: root.closeBtn
+                closeBtnH: root.closeBtnH
+                back: root.back
+                backH: root.backH
+                dropBtn: root.dropBtn
+                dropBtnU: root.dropBtnU
+                slide: root.slide
+                checkBtn: root.checkBtn
+                sureBtn: root.sureBtn
+                onClosed: {
+                    mask.visible = false;
+                    mouseMain.selectKey = -1;
+                }
+                onOpenMacroEditor: {
+                    root.mainFocus();
+                    var editor = root.screen("macroEditorMain");
+                    editor.z = 12;
+                    root.showCentred(editor);
+                    mask.visible = true;
+                }
+            }
         }
-        onOpenMacroEditor: {
-            root.mainFocus();
-            macroEditorMain.z = 12;
-            root.showCentred(macroEditorMain);
-            mask.visible = true;
+        onLoaded: {
+            item.init();
+            item.macroList.addData(root.macroNames(), true);
         }
     }
 
-    MacroEditor {
-        id: macroEditorMain
-        objectName: "macroEditorMain"
-        z: 11
-        visible: false
-        keyAssigment: keyAssigmentMain
-        keyCodeString: _KeyCodeString
-        closeBtn: root.closeBtn
-        closeBtnH: root.closeBtnH
-        checkBtn: root.checkBtn
-        macroKeyDelay: root.macroKeyDelay
-        macroKeyPress: root.macroKeyPress
-        macroKeyRelease: root.macroKeyRelease
-        macroMousePress: root.macroMousePress
-        macroMouseRelease: root.macroMouseRelease
-        onClosed: {
-            // Opened above the key assignment, it leaves that screen's mask.
-            if (!keyAssigmentMain.visible)
-                mask.visible = false;
-            macroEditorMain.z = 11;
+    Loader {
+        id: macroEditorLoader
+        z: item ? item.z : 11
+        active: false
+        sourceComponent: Component {
+            MacroEditor {
+                id: macroEditor
+                objectName: "macroEditorMain"
+                z: 11
+                visible: false
+                macroEditorLang: root.labels.macroEditor
+                keyAssigment: keyAssigmentLoader.item
+                keyCodeString: _KeyCodeString
+                closeBtn: root.closeBtn
+                closeBtnH: root.closeBtnH
+                checkBtn: root.checkBtn
+                macroKeyDelay: root.macroKeyDelay
+                macroKeyPress: root.macroKeyPress
+                macroKeyRelease: root.macroKeyRelease
+                macroMousePress: root.macroMousePress
+                macroMouseRelease: root.macroMouseRelease
+                onClosed: {
+                    // Opened above the key assignment, it leaves that screen's mask.
+                    if (!root.isShown("keyAssigmentMain"))
+                        mask.visible = false;
+                    macroEditor.z = 11;
+                }
+                onDeleteMacro: macroName => root.onMacroDeleted(macroName)
+                onModifyMacroName: (oldMacroName, newMacroName) => root.onMacroRenamed(oldMacroName, newMacroName)
+                onModifyMacroData: macroName => root.onMacroEdited(macroName)
+            }
         }
-        onDeleteMacro: macroName => root.onMacroDeleted(macroName)
-        onModifyMacroName: (oldMacroName, newMacroName) => root.onMacroRenamed(oldMacroName, newMacroName)
-        onModifyMacroData: macroName => root.onMacroEdited(macroName)
+        // The names as read at start: nothing else changes them before the
+        // editor exists.
+        onLoaded: item.init(root.macroNameList)
     }
 
-    GunControl {
-        id: gunControlMain
-        objectName: "gunControlMain"
-        z: 11
-        visible: false
-        x: Values.centred(root.width, width)
-        y: Values.centred(root.height, height)
-        keyMatrix: keyMatrixMain
-        closeBtn: root.closeBtn
-        closeBtnH: root.closeBtnH
-        gunTarget: root.gunTarget
-        slide: root.slide
-        dropBtn: root.dropBtn
-        dropBtnU: root.dropBtnU
-        checkBtn: root.checkBtn
-        onClosed: mask.visible = false
-    }
-
-    Profile {
-        id: profileMain
-        objectName: "profileMain"
-        z: 11
-        visible: false
-        closeBtn: root.closeBtn
-        closeBtnH: root.closeBtnH
-        onChangeProfile: tmpProfileNo => root.requestProfileChange(tmpProfileNo)
-        // Deleting an entry above the profile in use moves it up the list.
-        onActivePositionChanged: upItem.profileBtn.currentSelect = activePosition
-        // An import over the profile in use reaches the screens and the mouse.
-        onProfileImported: number => {
-            if (number !== profileNo)
-                return;
-            root.controlUIEnable(false);
-            root.reloadScreens();
-            root.controlUIEnable(true);
+    Loader {
+        id: gunControlLoader
+        z: item ? item.z : 11
+        active: false
+        sourceComponent: Component {
+            GunControl {
+                objectName: "gunControlMain"
+                z: 11
+                visible: false
+                x: Values.centred(root.width, width)
+                y: Values.centred(root.height, height)
+                gunControlLang: root.labels.gunControl
+                keyMatrix: keyMatrixMain
+                closeBtn: root.closeBtn
+                closeBtnH: root.closeBtnH
+                gunTarget: root.gunTarget
+                slide: root.slide
+                dropBtn: root.dropBtn
+                dropBtnU: root.dropBtnU
+                checkBtn: root.checkBtn
+                onClosed: mask.visible = false
+            }
         }
-        onClosed: {
-            mask.visible = false;
-            upItem.profileBtn.closeMenu();
+        onLoaded: item.init(root.gunState)
+    }
+
+    Loader {
+        id: profileLoader
+        z: item ? item.z : 11
+        active: false
+        sourceComponent: Component {
+            Profile {
+                objectName: "profileMain"
+                z: 11
+                visible: false
+                profileLang: root.labels.profile
+                profileList: profileListMain
+                profileNo: root.profileNo
+                closeBtn: root.closeBtn
+                closeBtnH: root.closeBtnH
+                onChangeProfile: tmpProfileNo => root.requestProfileChange(tmpProfileNo)
+                // Deleting an entry above the profile in use moves it up the list.
+                onActivePositionChanged: upItem.profileBtn.currentSelect = activePosition
+                // An import over the profile in use reaches the screens and the mouse.
+                onProfileImported: number => {
+                    if (number !== root.profileNo)
+                        return;
+                    root.controlUIEnable(false);
+                    root.reloadScreens();
+                    root.controlUIEnable(true);
+                }
+                onClosed: {
+                    mask.visible = false;
+                    upItem.profileBtn.closeMenu();
+                }
+                onAutoSwitchRequested: root.openAutoSwitch()
+            }
         }
-        onAutoSwitchRequested: root.openAutoSwitch()
+        onLoaded: item.init()
     }
 
-    AutoSwitch {
-        id: autoSwitchMain
-        objectName: "autoSwitchMain"
-        z: 11
-        visible: false
-        closeBtn: root.closeBtn
-        closeBtnH: root.closeBtnH
-        checkBtn: root.checkBtn
-        dropBtn: root.dropBtn
-        dropBtnU: root.dropBtnU
-        // Back to the profile manager it was opened from.
-        onClosed: root.openProfile()
+    Loader {
+        id: autoSwitchLoader
+        z: item ? item.z : 11
+        active: false
+        sourceComponent: Component {
+            AutoSwitch {
+                objectName: "autoSwitchMain"
+                z: 11
+                visible: false
+                autoSwitchLang: root.labels.autoSwitch
+                closeBtn: root.closeBtn
+                closeBtnH: root.closeBtnH
+                checkBtn: root.checkBtn
+                dropBtn: root.dropBtn
+                dropBtnU: root.dropBtnU
+                // Back to the profile manager it was opened from.
+                onClosed: root.openProfile()
+            }
+        }
     }
 
-    SystemSetting {
-        id: systemSettingMain
-        objectName: "systemSettingMain"
-        z: 11
-        visible: false
-        back: root.back
-        backH: root.backH
-        closeBtn: root.closeBtn
-        closeBtnH: root.closeBtnH
-        slide: root.slide
-        onClosed: mask.visible = false
-        onFocusRequest: root.mainFocus()
+    Loader {
+        id: systemSettingLoader
+        z: item ? item.z : 11
+        active: false
+        sourceComponent: Component {
+            SystemSetting {
+                objectName: "systemSettingMain"
+                z: 11
+                visible: false
+                systemSettingLang: root.labels.systemSetting
+                back: root.back
+                backH: root.backH
+                closeBtn: root.closeBtn
+                closeBtnH: root.closeBtnH
+                slide: root.slide
+                onClosed: mask.visible = false
+                onFocusRequest: root.mainFocus()
+            }
+        }
+        onLoaded: {
+            if (root.systemState)
+                item.show(root.systemState);
+        }
+    }
+
+    // The profiles of the title-bar selector and the profile manager.
+    ProfileList {
+        id: profileListMain
+        objectName: "profileList"
     }
 
     KeyCodeString {

@@ -70,7 +70,12 @@ void TestKeyAssignCapture::typedCombinationReachesMouse()
     CaptureSource source(capture);
     QVERIFY(source.installHooks());
 
-    QObject *assign = root->findChild<QObject *>(QStringLiteral("keyAssigmentMain"));
+    QObject *assign = [&] {
+        QVariant made;
+        QMetaObject::invokeMethod(root, "screen", Q_RETURN_ARG(QVariant, made),
+                                  Q_ARG(QVariant, QStringLiteral("keyAssigmentMain")));
+        return made.value<QObject *>();
+    }();
     QVERIFY(assign);
     // Marker 2: its 48 by 24 click area at (562, 132).
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(562 + 24, 132 + 12));
@@ -112,7 +117,12 @@ void TestKeyAssignCapture::combinationTypedIntoTheWindowWithoutX()
     WindowCapture windowCapture(capture, source, window);
     QVERIFY(windowCapture.isActive());
 
-    QObject *assign = root->findChild<QObject *>(QStringLiteral("keyAssigmentMain"));
+    QObject *assign = [&] {
+        QVariant made;
+        QMetaObject::invokeMethod(root, "screen", Q_RETURN_ARG(QVariant, made),
+                                  Q_ARG(QVariant, QStringLiteral("keyAssigmentMain")));
+        return made.value<QObject *>();
+    }();
     QVERIFY(assign);
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(562 + 24, 132 + 12));
     QTRY_VERIFY(assign->property("visible").toBool());

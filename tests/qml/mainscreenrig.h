@@ -46,8 +46,15 @@ struct MainScreenRig
 
     // A screen or control of the interface by its id-named property or
     // objectName.
+    // A screen or control by its objectName; the modal screens are made on
+    // first use, so they are asked of the root, which makes them.
     QObject *screen(const char *name) const
     {
+        QVariant made;
+        QMetaObject::invokeMethod(root, "screen", Q_RETURN_ARG(QVariant, made),
+                                  Q_ARG(QVariant, QString::fromLatin1(name)));
+        if (QObject *o = made.value<QObject *>())
+            return o;
         QObject *o = root->property(name).value<QObject *>();
         return o ? o : root->findChild<QObject *>(QString::fromLatin1(name));
     }

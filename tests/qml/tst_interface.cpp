@@ -156,7 +156,12 @@ void TestInterface::everyImageExistsWithItsSize()
         QVERIFY2(meta->indexOfProperty(qPrintable(name)) >= 0, qPrintable(name));
 
     // The gun presets' pictures.
-    QObject *gun = root->findChild<QObject *>(QStringLiteral("gunControlMain"));
+    QObject *gun = [&] {
+        QVariant made;
+        QMetaObject::invokeMethod(root.get(), "screen", Q_RETURN_ARG(QVariant, made),
+                                  Q_ARG(QVariant, QStringLiteral("gunControlMain")));
+        return made.value<QObject *>();
+    }();
     QVERIFY(gun);
     auto *presets =
         qobject_cast<QAbstractItemModel *>(gun->property("gunNumberModel").value<QObject *>());

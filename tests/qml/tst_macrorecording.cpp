@@ -59,7 +59,12 @@ void TestMacroRecording::recordFromKeyboardAndMouse()
     QVERIFY(source.installHooks());
     auto removeHooks = qScopeGuard([&] { source.removeHooks(); });
 
-    QObject *editor = view->rootObject()->findChild<QObject *>(QStringLiteral("macroEditorMain"));
+    QObject *editor = [&] {
+        QVariant made;
+        QMetaObject::invokeMethod(view->rootObject(), "screen", Q_RETURN_ARG(QVariant, made),
+                                  Q_ARG(QVariant, QStringLiteral("macroEditorMain")));
+        return made.value<QObject *>();
+    }();
     QVERIFY(editor);
     // The editor entry of the left panel's editor box (below the key list of
     // eight rows), then, in the editor centred at (192, 96) with its body

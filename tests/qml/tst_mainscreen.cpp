@@ -286,19 +286,19 @@ void TestMainScreen::macroChangesReachKeyList()
     rig.bridge.clearRecords();
 
     // Edited: the macro goes to its slot, encoded.
-    rig.eval("macroEditorMain.modifyMacroData('jump')");
+    rig.eval("screen('macroEditorMain').modifyMacroData('jump')");
     QCOMPARE(codes(rig.bridge.blocks()), QStringList{"13"});
     QCOMPARE(rig.bridge.mouse.macro(3).left(8), QByteArray::fromHex("00011e0481040000"));
 
     // Renamed: the binding and the row follow.
-    rig.eval("macroEditorMain.modifyMacroName('jump', 'hop')");
+    rig.eval("screen('macroEditorMain').modifyMacroName('jump', 'hop')");
     QCOMPARE(rig.profileValue("mouseMacroKey/2").toString(), QStringLiteral("hop"));
     QCOMPARE(rig.eval("keyMatrixMain.modKeys.get(2).keyText").toString(), QStringLiteral("hop"));
 
     // Deleted: the button gets its default function back and the list is
     // sent.
     rig.bridge.clearRecords();
-    rig.eval("macroEditorMain.deleteMacro('hop')");
+    rig.eval("screen('macroEditorMain').deleteMacro('hop')");
     QCOMPARE(rig.eval("keyMatrixMain.modKeys.get(2).keyCode0").toInt(), 0);
     QCOMPARE(rig.eval("keyMatrixMain.modKeys.get(2).keyCode2").toInt(), 0xF2);
     QVERIFY(!rig.bridge.blocks().isEmpty());
@@ -383,7 +383,7 @@ void TestMainScreen::languageSwitchesEveryScreen()
     QCOMPARE(rig.eval("keyMatrixMain.keyMatrixLang[1]").toString(), QStringLiteral("Key Function"));
     QCOMPARE(rig.eval("lightControlMain.lightModel.mdItems.get(0).textValue").toString(),
              QStringLiteral("Static"));
-    QCOMPARE(rig.eval("systemSettingMain.systemSettingLang[0]").toString(),
+    QCOMPARE(rig.eval("screen('systemSettingMain').systemSettingLang[0]").toString(),
              QStringLiteral("System Setting"));
     const QString englishRow = rig.eval("keyMatrixMain.modKeys.get(0).keyText").toString();
     QVERIFY2(!englishRow.isEmpty() && englishRow != chineseRow, qPrintable(englishRow));

@@ -130,7 +130,7 @@ void TestProfileChange::macrosFollowTheProfile()
 
     // An import over the profile in use brings its macros as well.
     bindMacro(rig.bridge, 0, 2, "duck");
-    rig.eval("profileMain.profileImported(0)");
+    rig.eval("screen('profileMain').profileImported(0)");
     QCOMPARE(slotHead(rig.bridge, 3), duck);
 }
 
@@ -286,19 +286,21 @@ void TestProfileChange::deadMacroNeverComesBack()
     rig.call("openKey", {1});
     QObject *assign = rig.screen("keyAssigmentMain");
     QCOMPARE(assign->property("visible").toBool(), true);
-    rig.eval("keyAssigmentMain.macroChosen(0); keyAssigmentMain.macroList.currentSelect = 0");
+    rig.eval("screen('keyAssigmentMain').macroChosen(0); "
+             "screen('keyAssigmentMain').macroList.currentSelect = 0");
     QCOMPARE(assign->property("keyString").toString(), QStringLiteral("jump"));
-    rig.eval("keyAssigmentMain.openMacroEditor()");
-    rig.eval("macroEditorMain.macroNumber_lv.currentIndex = 0");
+    rig.eval("screen('keyAssigmentMain').openMacroEditor()");
+    rig.eval("screen('macroEditorMain').macroNumber_lv.currentIndex = 0");
     if (deleted) {
-        rig.eval("macroEditorMain.deleteCurrent()");
+        rig.eval("screen('macroEditorMain').deleteCurrent()");
     } else {
-        rig.eval("macroEditorMain.startRename(0); macroEditorMain.renameText = 'hop';"
-                 " macroEditorMain.finishRename()");
+        rig.eval("screen('macroEditorMain').startRename(0); screen('macroEditorMain').renameText = "
+                 "'hop';"
+                 " screen('macroEditorMain').finishRename()");
     }
-    rig.eval("macroEditorMain.close()");
+    rig.eval("screen('macroEditorMain').close()");
     rig.bridge.clearRecords();
-    rig.eval("keyAssigmentMain.close()");
+    rig.eval("screen('keyAssigmentMain').close()");
 
     const QString bound = rig.profileValue("mouseMacroKey/1").toString();
     if (deleted) {

@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "../common/labels.js" as Labels
 import "autoswitch.js" as Auto
 
 // The automatic profile's rules: while an application has the focus, its
@@ -11,7 +12,7 @@ import "autoswitch.js" as Auto
 ModalFrame {
     id: screen
 
-    property var autoSwitchLang: ["Auto switch", "Switch profiles with the focused application", "Application", "Profile", "Add", "Remove", "Seen since start", "(profile deleted)", "Every application's window is seen", "On this desktop only X11 applications are seen", "No window manager tells the focused window"]
+    property var autoSwitchLang: Labels.autoSwitch
     // The program's automatic profile, or null.
     property var source: null
     // [{name, number}] as the profile manager lists them.

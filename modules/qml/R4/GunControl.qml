@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "../common/labels.js" as Labels
 import "gunpresets.js" as Gun
 import "gunrules.js" as Rules
 
@@ -15,7 +16,7 @@ ModalFrame {
     property int selectGun3: 0
     property bool isSave: false
     property alias gunNumberModel: presets
-    property var gunControlLang: ["Gun editor", "Gun", "Select gun", "Cursor Adjust", "X Axis", "Y axis", "Fire adjust", "Rate", "Times", "Endness"]
+    property var gunControlLang: Labels.gunControl
     // The preset shown in the controls and highlighted in the list.
     property int selectedPreset: 0
     property string colorOrange: Theme.colorOrange
@@ -35,62 +36,9 @@ ModalFrame {
     height: 448
     title: gunControlLang[0]
 
+    // The six presets; filled by init.
     ListModel {
         id: presets
-        ListElement {
-            gunName: "M416"
-            gunImage: "qrc:/gun/modules/img/skin1/gun/M416.png"
-            gunKey: "L-Click"
-            gunPeriod: "10"
-            gunX: "0"
-            gunY: "10"
-            gunTimes: "0"
-        }
-        ListElement {
-            gunName: "AKM"
-            gunImage: "qrc:/gun/modules/img/skin1/gun/AKM.png"
-            gunKey: "L-Click"
-            gunPeriod: "10"
-            gunX: "0"
-            gunY: "10"
-            gunTimes: "0"
-        }
-        ListElement {
-            gunName: "M16A4"
-            gunImage: "qrc:/gun/modules/img/skin1/gun/M16A4.png"
-            gunKey: "L-Click"
-            gunPeriod: "10"
-            gunX: "0"
-            gunY: "10"
-            gunTimes: "0"
-        }
-        ListElement {
-            gunName: "SCAR-L"
-            gunImage: "qrc:/gun/modules/img/skin1/gun/SCAR-L.png"
-            gunKey: "L-Click"
-            gunPeriod: "10"
-            gunX: "0"
-            gunY: "10"
-            gunTimes: "0"
-        }
-        ListElement {
-            gunName: "UNP9"
-            gunImage: "qrc:/gun/modules/img/skin1/gun/UNP9.png"
-            gunKey: "L-Click"
-            gunPeriod: "10"
-            gunX: "0"
-            gunY: "10"
-            gunTimes: "0"
-        }
-        ListElement {
-            gunName: "Thomson"
-            gunImage: "qrc:/gun/modules/img/skin1/gun/Thomson.png"
-            gunKey: "L-Click"
-            gunPeriod: "10"
-            gunX: "0"
-            gunY: "10"
-            gunTimes: "0"
-        }
     }
 
     ListModel {
@@ -99,24 +47,42 @@ ModalFrame {
 
     readonly property var fields: Rules.FIELDS
 
-    function init() {
+    // Shows a state of the rules (load): the presets and the slots.
+    function init(state) {
         slotNames.clear();
         for (var s = 1; s <= 3; ++s)
             slotNames.append({
                     "textValue": gunControlLang[1] + s
                 });
-        for (var i = 0; i < presets.count; ++i) {
-            // A preset without a whole stored record keeps what it shows.
-            var stored = Rules.preset(ui_View, i);
-            if (stored)
-                showValues(i, stored);
-        }
-        var slots = Rules.slots(ui_View);
-        selectGun1 = slots[0];
-        selectGun2 = slots[1];
-        selectGun3 = slots[2];
+        presets.clear();
+        for (var i = 0; i < state.presets.length; ++i)
+            presets.append(state.presets[i]);
+        selectGun1 = state.slots[0];
+        selectGun2 = state.slots[1];
+        selectGun3 = state.slots[2];
         slotList.currentSelect = 0;
         showPreset(selectGun1);
+    }
+
+    // What the editor holds, in the shape of the rules' state.
+    function state() {
+        var out = [];
+        for (var i = 0; i < presets.count; ++i) {
+            var p = presets.get(i);
+            out.push({
+                    "gunName": p.gunName,
+                    "gunImage": p.gunImage,
+                    "gunKey": p.gunKey,
+                    "gunPeriod": p.gunPeriod,
+                    "gunX": p.gunX,
+                    "gunY": p.gunY,
+                    "gunTimes": p.gunTimes
+                });
+        }
+        return {
+            "presets": out,
+            "slots": [selectGun1, selectGun2, selectGun3]
+        };
     }
 
     // The slot names again, after the language changed.

@@ -1,7 +1,9 @@
 import QtQuick
 import "../common"
+import "../common/labels.js" as Labels
 import "keychoices.js" as Choices
 import "dropdown.js" as Drop
+import "macrorules.js" as Macros
 
 // The key assignment screen: builds the function of one button
 // (keyCode0..3 and its text keyString) from the choices offered, and writes
@@ -13,7 +15,8 @@ ModalFrame {
     property bool isGun: true
     property var keyCodeString
     property var keyMatrix
-    property var macroEditor
+    // Sends a macro to its slot: sendMacro(slot, name).
+    property var macroSender
     property int keyCode0: 0
     property int keyCode1: 0
     property int keyCode2: 0
@@ -23,7 +26,7 @@ ModalFrame {
     property bool isFireInput: false
     property bool isComboInput: false
     property alias macroList: macroDropDown
-    property var keyAssigmentLang: ["Key ", "Mouse Function", "Left Key", "Middle Key", "Right Key", "Forward Key", "Back Key", "Double Fire", "Fire Function", "Key Value", "Click Input", "Rate", "Times", "Endness", "Group Function", "Media Function", "Macro Function", "Macro Editor", "Macro runs one-time after pressing the button", "Macro runs endless loop until any button is pressed", "Macro runs endless loop until button is released", "DPI Function", "DPI+", "DPI-", "DPI LOOP", "Windows Function", "Shortcut Function", "Player", "Next", "Privous", "Stop", "Mute", "Play/Pause", "Volumn+", "Volumn-", "My PC", "Index", "Search", "Max", "Min", "Desktop", "Run", "New", "Cut", "Copy", "Paste", "Save", "Print", "Find", "Redo", "Undo", "Select All", "Gun Function", "One Gun", "Two Gun", "Three Gun", "Sniper Key", "", "", ""]
+    property var keyAssigmentLang: Labels.keyAssigment
 
     property string dropBtn
     property string dropBtnU
@@ -78,11 +81,15 @@ ModalFrame {
         return -1;
     }
 
+    function macroNames() {
+        var out = [];
+        for (var i = 0; i < macroDropDown.mdItems.count; ++i)
+            out.push(macroDropDown.mdItems.get(i).textValue);
+        return out;
+    }
+
     function keyCodeToString(code0, code1, code2, code3) {
-        return Choices.recordText(code0, code1, code2, code3, keyAssigmentLang, keyName, function (n) {
-                var name = storedMacroName(n);
-                return macroIndexOf(name) >= 0 ? name : "";
-            });
+        return Macros.recordText(ui_View, [code0, code1, code2, code3], keyAssigmentLang, keyName, macroNames());
     }
 
     function fillGrid(model, group, cells) {
@@ -314,8 +321,8 @@ ModalFrame {
                     });
                 keyMatrix.isSave = true;
                 if (keyCode0 === Choices.MACRO) {
-                    if (macroEditor)
-                        macroEditor.sendMacro(keyCode2, macroName);
+                    if (macroSender)
+                        macroSender.sendMacro(keyCode2, macroName);
                     ui_View.setData("mouseMacroKey/" + keyCode2, macroName);
                 }
             }

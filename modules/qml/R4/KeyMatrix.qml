@@ -14,12 +14,11 @@ Rectangle {
     property int selectKey: -1
     property bool isSave: false
     property var keyMatrixLang: ["Key ", "Key Function"]
-    // Screens this list works with: the key assignment turns records into
-    // texts, the macro editor re-sends macros, the gun editor knows the
-    // fire periods of the three gun slots.
-    property var keyAssigment
-    property var macroEditor
-    property var gunControl
+    // What the list needs of the program around it, whether or not the
+    // screens that change those things have been made: the text of a record
+    // (keyRecordText(codes)), a macro sent to its slot (sendMacro(slot,
+    // name)) and the fire periods of the three gun slots (gunPeriods()).
+    property var keyHelper: null
     property string back
     property string backH
     property string fontFamily: Theme.fontFamily
@@ -193,19 +192,11 @@ Rectangle {
 
     // Fire periods (ms) of the presets in the three gun slots.
     function gunPeriods() {
-        if (!gunControl)
-            return [0, 0, 0];
-        var slots = [gunControl.selectGun1, gunControl.selectGun2, gunControl.selectGun3];
-        var periods = [];
-        for (var k = 0; k < 3; ++k) {
-            var preset = gunControl.gunNumberModel.get(slots[k]);
-            periods.push(preset ? Values.toInt(preset.gunPeriod, 0) : 0);
-        }
-        return periods;
+        return keyHelper ? keyHelper.gunPeriods() : [0, 0, 0];
     }
 
     function recordText(r) {
-        return keyAssigment ? keyAssigment.keyCodeToString(r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3) : "";
+        return keyHelper ? keyHelper.keyRecordText([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3]) : "";
     }
 
     // Puts a record (four numbers as the key rules read them) into row j of
@@ -254,8 +245,8 @@ Rectangle {
             restoreDefault(j);
             var d = defaultKeys.get(j);
             if (d.keyCode0 === Choices.MACRO) {
-                if (macroEditor)
-                    macroEditor.sendMacro(d.keyCode2, d.keyText);
+                if (keyHelper)
+                    keyHelper.sendMacro(d.keyCode2, d.keyText);
                 ui_View.setData("mouseMacroKey/" + d.keyCode2, d.keyText);
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "../common/labels.js" as Labels
 import "../common/values.js" as Values
 import "macrocode.js" as MacroCode
 import "macrorules.js" as Macros
@@ -16,7 +17,7 @@ ModalFrame {
     property bool isInputting: false
     property bool isInsertting: false
     property alias macroNumber_lv: macroListView
-    property var macroEditorLang: ["Macro Editor", "Macro Name", "New", "Delete", "Action", "Stop Record", "Times", "OK", "Start Record", "Delay", "Delete", "Import", "Export", "Insert Delay", "Insert Key", "Insert Left Key", "Insert Middle Key", "Insert Right Key", "", ""]
+    property var macroEditorLang: Labels.macroEditor
     property string colorOrange: Theme.colorOrange
     property string colorBlue: Theme.colorBlue
     property string colorGray2: Theme.colorGray2
@@ -97,8 +98,9 @@ ModalFrame {
         return keyCodeString ? keyCodeString.keycodeTostr(usage) : "";
     }
 
-    function init() {
-        var read = MacroCode.namesOf(ui_View.getNameList(Macros.MACRO_NAMES));
+    // Shows the stored macro names (read by the program at start), none
+    // selected.
+    function init(read) {
         macroNames.clear();
         actions.clear();
         for (var i = 0; i < read.length; ++i)

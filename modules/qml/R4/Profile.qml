@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "../common/labels.js" as Labels
 import "profilenames.js" as Names
 
 // The profile manager: up to six named profiles. Its list is also the model
@@ -11,15 +12,18 @@ import "profilenames.js" as Names
 ModalFrame {
     id: profileScreen
 
+    // The list it shows and edits (ProfileList), held by the main screen.
+    property var profileList
+    readonly property var profiles: profileList.model
+    readonly property var profileDataModel0: profiles
     // The profile in use (its stored number), set by the main screen.
     property int profileNo: -1
-    property alias profileDataModel0: profiles
     // List position of the selected entry.
     property int selectedEntry: 0
     // List position of the entry whose name is being edited, or -1.
     property int editingEntry: -1
     property string editText: ""
-    property var profileLang: ["config", "New", "Import", "Delete", "Export", "Standard", "Auto switch", "", "", "", "", "", "", "", "", "", "", "", "", ""]
+    property var profileLang: Labels.profile
     property string colorOrange: Theme.colorOrange
     property string colorBlue: Theme.colorBlue
     property string colorGray2: Theme.colorGray2
@@ -41,64 +45,34 @@ ModalFrame {
     height: 288
     title: profileLang[0]
 
-    ListModel {
-        id: profiles
-    }
-
     // The entries as {name, number}, for the list computations.
     function entries() {
-        var out = [];
-        for (var i = 0; i < profiles.count; ++i)
-            out.push({
-                    "name": profiles.get(i).textValue,
-                    "number": profiles.get(i).profileNo
-                });
-        return out;
+        return profileList.entries();
     }
 
     function writeList() {
-        ui_View.updataNameList(Names.PROFILE_NAMES, Names.storedTexts(entries()));
+        profileList.writeList();
     }
 
+    // The screen as it opens: nothing being renamed, the profile in use
+    // selected. The list itself is read by the main screen at start.
     function init() {
-        var parsed = Names.parse(ui_View.getNameList(Names.PROFILE_NAMES));
-        for (var p = 0; p < parsed.problems.length; ++p)
-            console.debug("Profile list: " + parsed.problems[p]);
         editingEntry = -1;
         contextMenu.visible = false;
-        profiles.clear();
-        for (var i = 0; i < parsed.entries.length; ++i)
-            profiles.append({
-                    "textValue": parsed.entries[i].name,
-                    "profileNo": parsed.entries[i].number
-                });
-        profiles.setProperty(0, "textValue", profileLang[5]);
         selectedEntry = Math.max(0, positionOf(profileNo));
-        writeList();
     }
 
     // The first entry carries the language's name for the standard profile.
     function refreshTexts() {
-        if (profiles.count === 0)
-            return;
-        profiles.setProperty(0, "textValue", profileLang[5]);
-        writeList();
+        profileList.renameStandard(profileLang[5]);
     }
 
-    // List position of the entry holding a stored profile number (-1: none).
     function positionOf(number) {
-        for (var i = 0; i < profiles.count; ++i) {
-            if (profiles.get(i).profileNo === number)
-                return i;
-        }
-        return -1;
+        return profileList.positionOf(number);
     }
 
-    // Stored profile number of a list position (-1: none).
     function numberAt(position) {
-        if (position < 0 || position >= profiles.count)
-            return -1;
-        return profiles.get(position).profileNo;
+        return profileList.numberAt(position);
     }
 
     // New: the smallest free name and number, starting from the factory

@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "../common/labels.js" as Labels
 import "../common/values.js" as Values
 import "systemrules.js" as Rules
 import "systemsteps.js" as Steps
@@ -11,7 +12,7 @@ import "systemsteps.js" as Steps
 ModalFrame {
     id: settings
 
-    property var systemSettingLang: ["System Setting", "Mouse Speed", "Double Click Speed", "Slow", "Fast", "Scroll Speed", "Number of Rows", "Scroll one Screen", "This desktop has no setting for the pointer speed", "This desktop has no setting for the double-click time", "This desktop has no setting for the wheel lines", "The desktop did not take this setting", "", "", ""]
+    property var systemSettingLang: Labels.systemSetting
     readonly property alias mouseSpeed: mouseSpeedGroup
     readonly property alias doubleSpeed: doubleSpeedGroup
     readonly property alias rowsInput: rowsBox
@@ -37,25 +38,27 @@ ModalFrame {
     // Reads the profile's settings into the screen (the factory copy with
     // isRecovery) and, with isSendData, stores and applies them.
     function init(isSendData, isRecovery) {
-        // With isSendData the settings are stored and applied as read, then
-        // shown; nothing the screen does in between touches the bridge.
-        var applied = isSendData ? Rules.apply(ui_View, isRecovery) : null;
-        var available = applied ? applied.available : Rules.availability(ui_View);
-        mouseSpeedGroup.available = available[Rules.SPEED];
-        doubleSpeedGroup.available = available[Rules.DOUBLE_CLICK];
-        wheelAvailable = available[Rules.WHEEL];
-        var stored = applied ? applied.settings : Rules.load(ui_View, isRecovery);
-        mouseSpeedGroup.place(stored.mouseRate);
-        doubleSpeedGroup.place(stored.doubleRate);
-        if (Rules.isOneScreen(stored.scrollRate)) {
+        show(Rules.screenState(ui_View, isSendData, isRecovery));
+    }
+
+    // Shows a state of the rules (screenState): what the desktop has, the
+    // settings, and what it refused when they were handed over. Nothing
+    // here touches the bridge.
+    function show(state) {
+        mouseSpeedGroup.available = state.available[Rules.SPEED];
+        doubleSpeedGroup.available = state.available[Rules.DOUBLE_CLICK];
+        wheelAvailable = state.available[Rules.WHEEL];
+        mouseSpeedGroup.place(state.settings.mouseRate);
+        doubleSpeedGroup.place(state.settings.doubleRate);
+        if (Rules.isOneScreen(state.settings.scrollRate)) {
             // The rows box keeps what it showed, for when rows are chosen again.
             chooseScroll(true);
         } else {
             chooseScroll(false);
-            rowsBox.textValue = String(Rules.rowsOf(stored.scrollRate));
+            rowsBox.textValue = String(Rules.rowsOf(state.settings.scrollRate));
         }
-        if (applied)
-            showFailures(applied.failed);
+        if (state.failed)
+            showFailures(state.failed);
     }
 
     // The number of rows the box holds, kept to 1 … 100.

@@ -72,3 +72,13 @@ function sendBound(bridge, records, usageOf) {
     }
     return slots;
 }
+
+// The text of a key record (four codes) as the key list shows it. A macro
+// record names the macro stored for its slot while a macro of that name
+// exists (macroNames), and nothing once it is gone.
+function recordText(bridge, codes, labels, keyName, macroNames) {
+    return Choices.recordText(codes[0], codes[1], codes[2], codes[3], labels, keyName, function (n) {
+            var name = nameOf(bridge, n);
+            return macroNames.indexOf(name) >= 0 ? name : "";
+        });
+}

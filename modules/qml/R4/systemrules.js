@@ -99,3 +99,17 @@ function apply(bridge, isRecovery) {
         "failed": send(bridge, settings, available, 0)
     };
 }
+
+// What the screen shows of the profile's settings: with send they are
+// stored and handed to the desktop first (apply), else only read. Returns
+// {available, settings, failed}; failed is null when nothing was handed
+// over. The program keeps it while the screen has not been made yet.
+function screenState(bridge, send, isRecovery) {
+    if (send)
+        return apply(bridge, isRecovery);
+    return {
+        "available": availability(bridge),
+        "settings": load(bridge, isRecovery),
+        "failed": null
+    };
+}

@@ -38,7 +38,7 @@ InterfaceHost {
             tryVerify(function () {
                     return top.interfaceUp(root);
                 }, 5000);
-            gun = top.findChild(root, "gunControlMain");
+            gun = root.screen("gunControlMain");
             root.openGunEditor();
             rig.clearRecords();
         }

@@ -19,7 +19,7 @@ InterfaceHost {
     // The key assignment with the English labels, so that the expected
     // texts read as the table of choices does.
     function english(root) {
-        var assign = top.findChild(root, "keyAssigmentMain");
+        var assign = root.screen("keyAssigmentMain");
         assign.keyAssigmentLang = ui_View.getLangStrings("keyAssigment", "English");
         assign.init();
         rig.clearRecords();
@@ -398,7 +398,7 @@ InterfaceHost {
                     "family560": true,
                     "gun": true
                 });
-            var gun = top.findChild(root, "gunControlMain");
+            var gun = root.screen("gunControlMain");
             gun.selectGun1 = 0;
             gun.selectGun2 = 1;
             gun.selectGun3 = 2;

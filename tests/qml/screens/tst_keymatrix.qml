@@ -29,7 +29,7 @@ InterfaceHost {
                 }, 5000);
             keyList = top.findChild(root, "keyMatrixMain");
             picture = top.findChild(root, "mouseMain");
-            assign = top.findChild(root, "keyAssigmentMain");
+            assign = root.screen("keyAssigmentMain");
             rig.clearRecords();
         }
 

@@ -48,7 +48,7 @@ InterfaceHost {
             tryVerify(function () {
                     return top.interfaceUp(root);
                 }, 5000);
-            editor = top.findChild(root, "macroEditorMain");
+            editor = root.screen("macroEditorMain");
             keyList = top.findChild(root, "keyMatrixMain");
             root.openMacroEditor();
             rig.clearRecords();
@@ -63,7 +63,7 @@ InterfaceHost {
         }
 
         function keyAssignmentNames() {
-            var model = top.findChild(root, "keyAssigmentMain").macroList.mdItems;
+            var model = root.screen("keyAssigmentMain").macroList.mdItems;
             var list = [];
             for (var i = 0; i < model.count; ++i)
                 list.push(model.get(i).textValue);

@@ -27,7 +27,7 @@ InterfaceHost {
             tryVerify(function () {
                     return rig.viewEnabled();
                 }, 5000);
-            profile = top.findChild(root, "profileMain");
+            profile = root.screen("profileMain");
             root.openProfile();
             rig.clearRecords();
             return profile;
@@ -289,7 +289,7 @@ InterfaceHost {
             compare(stored(), before);
             var number = profile.numberAt(data.position);
             compare(Number(rig.profileValue("mouse/scrollRate", number)), 42);
-            var system = top.findChild(root, "systemSettingMain");
+            var system = root.screen("systemSettingMain");
             compare(system.scrollOneScreen === false && system.rowsInput.textValue === "42", data.reloaded);
             compare(rig.reportRate(1) === 8, data.reloaded);
             verify(rig.viewEnabled());

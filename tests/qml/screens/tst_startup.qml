@@ -65,5 +65,63 @@ InterfaceHost {
             compare(Number(rig.profileValue("mouse/reportRate")), 0);
             compare(rig.reportRate(1), 8);
         }
+
+        // The modal screens are made the first time they open. Until then
+        // the main screen works from what start-up read (the key list names
+        // a bound macro, the title bar lists the profiles, the gun slots'
+        // fire periods go out with the key list), and a screen made later
+        // shows what start-up read.
+        function test_modalScreensMadeOnFirstUse() {
+            var root = start({
+                    "family560": true,
+                    "gun": true
+                });
+            // A macro bound to button 4, a stored preset for gun slot 1.
+            ui_View.createMacroIni("jump", 0);
+            ui_View.saveMacroIni("jump", ["1,A", "0,300", "2,A"], 1);
+            ui_View.updataNameList(0, ["jump"]);
+            ui_View.setData("mouseKeyMatrix/3", [4, 0, 3, 0]);
+            ui_View.setData("mouseMacroKey/3", "jump");
+            ui_View.mouseSaveGundata(2, ["M16A4", "L-Click", "25", "0", "12", "0"]);
+            ui_View.setGlobalData("mouse/selectGun", [2, 0, 1]);
+            root.initUI();
+            tryVerify(function () {
+                    return top.interfaceUp(root);
+                }, 5000);
+            var names = ["keyAssigmentMain", "macroEditorMain", "gunControlMain", "profileMain", "autoSwitchMain", "systemSettingMain"];
+            for (var i = 0; i < names.length; ++i)
+                compare(root.loaded(names[i]), null, names[i]);
+            var keyList = top.findChild(root, "keyMatrixMain");
+            compare(keyList.modKeys.get(3).keyText, "jump");
+            var periods = [25, Number(ui_View.getGunData(0)[2]), Number(ui_View.getGunData(1)[2])];
+            compare(root.gunPeriods(), periods);
+            compare(top.findChild(root, "upItem").profileModel.count, 1);
+            root.openKey(3);
+            var assign = root.loaded("keyAssigmentMain");
+            verify(assign !== null);
+            verify(assign.visible);
+            compare(assign.macroList.mdItems.count, 1);
+            compare(assign.macroList.currentSelect, 0);
+            compare(assign.keyCodeToString(4, 0, 3, 0), "jump");
+            assign.close();
+            root.openGunEditor();
+            var gun = root.loaded("gunControlMain");
+            compare([gun.selectGun1, gun.selectGun2, gun.selectGun3], [2, 0, 1]);
+            compare(gun.gunNumberModel.count, 6);
+            compare(gun.gunNumberModel.get(2).gunPeriod, "25");
+            compare(root.gunPeriods(), periods);
+            gun.close();
+            root.openMacroEditor();
+            compare(root.loaded("macroEditorMain").names(), ["jump"]);
+            root.loaded("macroEditorMain").close();
+            root.openProfile();
+            var profile = root.loaded("profileMain");
+            compare(profile.profileNo, root.profileNo);
+            compare(profile.entries().length, 1);
+            profile.close();
+            root.openSystemSetting();
+            var system = root.loaded("systemSettingMain");
+            compare(system.mouseSpeed.xPosition, Number(rig.profileValue("mouse/mouseRate")));
+        }
     }
 }

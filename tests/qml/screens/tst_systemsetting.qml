@@ -23,7 +23,7 @@ InterfaceHost {
             tryVerify(function () {
                     return rig.viewEnabled();
                 }, 5000);
-            screen = top.findChild(root, "systemSettingMain");
+            screen = root.screen("systemSettingMain");
             root.openSystemSetting();
             return screen;
         }
