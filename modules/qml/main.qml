@@ -7,6 +7,7 @@ import "R4/macrorules.js" as Macros
 import "R4/macrocode.js" as MacroCode
 import "R4/gunrules.js" as GunRules
 import "R4/systemrules.js" as SystemRules
+import "R4/profilerules.js" as Profiles
 import "common/labels.js" as Labels
 
 // The whole window: one 1024 by 640 canvas that holds every screen at once.
@@ -389,33 +390,45 @@ Item {
     // reloads from it and sends it, the macros its buttons play follow the
     // key list, and nothing is left pending from the profile before.
     function reloadScreens() {
+        showReloaded(Profiles.reload(ui_View, screenView()));
+    }
+
+    // What the profile rules (profilerules.js) need of the screens.
+    function screenView() {
+        return {
+            "buttons": keyMatrixMain.modKeys.count,
+            "keyText": keyRecordText,
+            "gunPeriods": gunPeriods,
+            "usageOf": function (name) {
+                return _KeyCodeString.strTokeycode(name);
+            },
+            "dpiShown": dpiSettingMain.shownState(),
+            "effectCount": lightControlMain.lightModel.count,
+            "is55328": is55328,
+            "colourful": isColorful,
+            "isGun": isGun,
+            "gunState": function () {
+                var gun = loaded("gunControlMain");
+                return gun ? gun.state() : gunState;
+            }
+        };
+    }
+
+    // The screens show what a profile change or a reset read and sent;
+    // nothing is left pending from the profile before.
+    function showReloaded(shown) {
         keyMatrixMain.isSave = false;
         dpiSettingMain.isSave = false;
         lightControlMain.isSave = false;
-        keyMatrixMain.init(true, false);
-        sendBoundMacros();
-        reportRateMain.init(true);
-        dpiSettingMain.init(true, false);
-        lightControlMain.init(true, false);
-        systemState = SystemRules.screenState(ui_View, true, false);
+        keyMatrixMain.show(shown.keys);
+        reportRateMain.show(shown.rate);
+        dpiSettingMain.show(shown.dpi, false);
+        lightControlMain.show(shown.light);
+        lightControlMain.endInput();
+        systemState = shown.system;
         var system = loaded("systemSettingMain");
         if (system)
             system.show(systemState);
-        if (isGun) {
-            ui_View.mouseSwitchKeyMatrix(1);
-            ui_View.mouseResetKeyMatrix();
-        }
-    }
-
-    // Macro slots on the mouse belong to the buttons, not to a profile: each
-    // macro the key list binds is sent, once per slot, in button order.
-    function sendBoundMacros() {
-        var records = [];
-        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i)
-            records.push(keyMatrixMain.modKeys.get(i));
-        Macros.sendBound(ui_View, records, function (name) {
-                return _KeyCodeString.strTokeycode(name);
-            });
     }
 
     // The one profile change: stores the number as the one in use and sends
@@ -427,9 +440,7 @@ Item {
             return;
         controlUIEnable(false);
         profileNo = number;
-        ui_View.setGlobalData("mouse/profileNo", profileNo);
-        ui_View.setCurrentProfile(profileNo);
-        reloadScreens();
+        showReloaded(Profiles.change(ui_View, number, screenView()));
         controlUIEnable(true);
     }
 
@@ -544,18 +555,15 @@ Item {
         controlUIEnable(false);
         resetDialog.visible = false;
         mask.visible = false;
-        keyMatrixMain.isSave = false;
-        dpiSettingMain.isSave = false;
-        lightControlMain.isSave = false;
-        ui_View.resetProfile(profileNo);
-        reloadScreens();
-        ui_View.mouseSetCurrentDPI(2);
-        dpiSettingMain.currentDPI = 1;
+        var shown = Profiles.factoryReset(ui_View, profileNo, screenView());
+        showReloaded(shown);
+        dpiSettingMain.currentDPI = shown.stage;
+        gunState = shown.gun;
         var gun = loaded("gunControlMain");
-        if (gun)
-            gun.resetData();
-        else
-            gunState = GunRules.resetState(ui_View, gunState);
+        if (gun) {
+            gun.init(shown.gun);
+            gun.isSave = true;
+        }
         controlUIEnable(true);
     }
 

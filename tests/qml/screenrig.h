@@ -165,6 +165,8 @@ public:
         return out;
     }
     Q_INVOKABLE void clearRecords() { m_bridge->clearRecords(); }
+    // Every write goes out, even one whose bytes the mouse already holds.
+    Q_INVOKABLE void setResendAll(bool on) { m_bridge->hid.setResendAll(on); }
 
     // A stored value of a profile file (p1.bin for profile 0) or of the
     // application configuration, as the file holds it now.

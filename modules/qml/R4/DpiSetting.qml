@@ -64,6 +64,14 @@ Rectangle {
         // shows it; nothing the screen does in between touches the bridge.
         var applied = isSendData && !isRecovery;
         var state = applied ? Dpi.apply(ui_View, shownState()) : Dpi.load(ui_View, isRecovery, shownState());
+        show(state, isRecovery);
+        if (isSendData && !applied && !state.tooMany)
+            saveData(true);
+    }
+
+    // Shows a state of the DPI rules (load, apply); with isRecovery only
+    // the values (the factory copy's), the counts stay.
+    function show(state, isRecovery) {
         minDPI = state.minDPI;
         maxDPI = state.maxDPI;
         sensorType = state.sensorType;
@@ -84,8 +92,6 @@ Rectangle {
         }
         for (var k = 0; k < 8; ++k)
             sliders.itemAt(k).place(dpiValueArray[k]);
-        if (isSendData && !applied)
-            saveData(true);
     }
 
     function saveData(isSendData) {

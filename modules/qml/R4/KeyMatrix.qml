@@ -196,28 +196,44 @@ Rectangle {
     }
 
     function recordText(r) {
-        return keyHelper ? keyHelper.keyRecordText([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3]) : "";
+        return codesText([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3]);
     }
 
-    // Puts a record (four numbers as the key rules read them) into row j of
+    function codesText(codes) {
+        return keyHelper ? keyHelper.keyRecordText(codes) : "";
+    }
+
+    // Puts a record ({codes, text} as the key rules read it) into row j of
     // a list.
-    function setRecord(model, j, c) {
+    function setRecord(model, j, record) {
         model.set(j, {
-                "keyCode0": c[0],
-                "keyCode1": c[1],
-                "keyCode2": c[2],
-                "keyCode3": c[3]
+                "keyCode0": record.codes[0],
+                "keyCode1": record.codes[1],
+                "keyCode2": record.codes[2],
+                "keyCode3": record.codes[3],
+                "keyText": record.text
             });
-        model.setProperty(j, "keyText", recordText(model.get(j)));
     }
 
+    // Reads the profile's records (the factory copy with isRecovery) and,
+    // with isSendData, sends them.
     function init(isSendData, isRecovery) {
-        for (var j = 0; j < currentKeys.count; ++j) {
-            setRecord(currentKeys, j, Keys.stored(ui_View, j, isRecovery));
-            setRecord(defaultKeys, j, Keys.stored(ui_View, j, true));
+        if (isSendData && !isRecovery) {
+            show(Keys.apply(ui_View, currentKeys.count, codesText, gunPeriods));
+            return;
         }
+        show(Keys.load(ui_View, currentKeys.count, isRecovery, codesText));
         if (isSendData)
             currentKeys.saveData();
+    }
+
+    // Shows what the key rules read (load, apply): the records and their
+    // factory defaults. Nothing here touches the bridge.
+    function show(read) {
+        for (var j = 0; j < read.current.length; ++j) {
+            setRecord(currentKeys, j, read.current[j]);
+            setRecord(defaultKeys, j, read.defaults[j]);
+        }
     }
 
     // The rows' texts again, after the language changed.

@@ -78,7 +78,19 @@ Rectangle {
         // Short lists, text that is no number and values out of range are
         // read safely: missing places are 0 and steps 0 .. 4. An effect the
         // list does not hold selects nothing and leaves the rows as they were.
-        var stored = Light.load(ui_View, isRecovery);
+        if (isSendData && !isRecovery) {
+            show(Light.apply(ui_View, effects.count, is55328, isColorful));
+            endInput();
+            return;
+        }
+        show(Light.load(ui_View, isRecovery));
+        if (isSendData)
+            saveData(true, 0);
+    }
+
+    // Shows what the lighting rules read (load, apply). Nothing here
+    // touches the bridge.
+    function show(stored) {
         storedEffect = stored.effect;
         var known = Lighting.inList(stored.effect, effects.count);
         effectList.currentSelect = known ? stored.effect : -1;
@@ -90,8 +102,6 @@ Rectangle {
         }
         colours = stored.colours;
         selectSquare(0, true);
-        if (isSendData)
-            saveData(true, 0);
     }
 
     // isStep: what to save, as lightrules.js names it (0 effect and colours,

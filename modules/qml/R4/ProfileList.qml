@@ -11,7 +11,8 @@ QtObject {
 
     // The profile in use (its stored number).
     property int profileNo: -1
-    readonly property ListModel model: ListModel {}
+    readonly property ListModel model: ListModel {
+    }
 
     // The entries as {name, number}, for the list computations.
     function entries() {

@@ -27,7 +27,12 @@ Rectangle {
     radius: 2
 
     function init(isSendData) {
-        rates.currentSelect = isSendData ? Rate.apply(ui_View) : Rate.load(ui_View);
+        show(isSendData ? Rate.apply(ui_View) : Rate.load(ui_View));
+    }
+
+    // Shows a list position of the report rate.
+    function show(index) {
+        rates.currentSelect = index;
     }
 
     Text {

@@ -47,3 +47,38 @@ function isOnlyLeftButton(records, selected) {
     }
     return holders.length === 1 && holders[0] === selected;
 }
+
+// The records of the first `buttons` buttons, each with its factory default
+// read right after it: {current, defaults}, lists of {codes, text}.
+// textOf(codes) gives a record its text as the key list shows it.
+function load(bridge, buttons, isRecovery, textOf) {
+    var current = [];
+    var defaults = [];
+    for (var j = 0; j < buttons; ++j) {
+        var c = stored(bridge, j, isRecovery);
+        current.push({
+                "codes": c,
+                "text": textOf(c)
+            });
+        var d = stored(bridge, j, true);
+        defaults.push({
+                "codes": d,
+                "text": textOf(d)
+            });
+    }
+    return {
+        "current": current,
+        "defaults": defaults
+    };
+}
+
+// What a profile change does with the key list: read (load) and sent with
+// the fire periods gunPeriods() gives. Returns what load returns.
+function apply(bridge, buttons, textOf, gunPeriods) {
+    var read = load(bridge, buttons, false, textOf);
+    var records = [];
+    for (var j = 0; j < read.current.length; ++j)
+        records.push(read.current[j].codes);
+    send(bridge, records, gunPeriods());
+    return read;
+}

@@ -43,3 +43,15 @@ function save(bridge, light, colourList, step, isSendData, colourful) {
     if (s === ALL || s === COLOURS)
         bridge.mouseSetRGBColor(colourful ? 0 : 1, colourList);
 }
+
+// What a profile change does with the lighting: the profile's effect and
+// colours read, stored back as read and sent. An effect the list does not
+// hold (effectCount entries) is kept as the profile has it: neither stored
+// back nor sent. The colours go out in the layout of the stored effect.
+// Returns what load returns, for the screen to show.
+function apply(bridge, effectCount, is55328, colourful) {
+    var read = load(bridge, false);
+    var effect = Lighting.inList(read.effect, effectCount) ? read.effect : -1;
+    save(bridge, [effect, read.speed, read.brightness], Lighting.colourList(read.colours, is55328, read.effect), ALL, true, colourful);
+    return read;
+}
