@@ -150,9 +150,9 @@ QString parseDpi(const QStringList &args, const VerbLimits &limits, VerbRequest 
     return {};
 }
 
-QString parseRate(const QStringList &args, VerbRequest &r)
+QString parseRate(const QStringList &args, const VerbLimits &limits, VerbRequest &r)
 {
-    const QList<int> rates = reportRatesHz();
+    const QList<int> &rates = limits.ratesHz;
     const QString choices = joined(rates, QStringLiteral("or"));
     int hz = 0;
     const QString error =
@@ -286,11 +286,6 @@ bool isVerb(const QString &word)
     return infoOf(word) != nullptr;
 }
 
-QList<int> reportRatesHz()
-{
-    return {125, 250, 500, 1000};
-}
-
 QString effectKey(const QString &label)
 {
     QString key = label.trimmed().toLower();
@@ -324,7 +319,7 @@ VerbParse parseVerb(const QString &verb, const QStringList &args, const VerbLimi
         result.error = parseDpi(args, limits, r);
         break;
     case Verb::Rate:
-        result.error = parseRate(args, r);
+        result.error = parseRate(args, limits, r);
         break;
     case Verb::Profile:
         result.error = parseProfile(args, limits, r);
@@ -368,7 +363,7 @@ QString verbHelp(Verb verb, const VerbLimits &limits)
     case Verb::Rate:
         text += QStringLiteral("Sets the report rate of the current profile, as choosing it in "
                                "the report-rate list\ndoes: %1 Hz.\n\nExample: q718ctl rate 1000\n")
-                    .arg(joined(reportRatesHz(), QStringLiteral("or")));
+                    .arg(joined(limits.ratesHz, QStringLiteral("or")));
         break;
     case Verb::Profile: {
         text += QStringLiteral(

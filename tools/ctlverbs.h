@@ -36,18 +36,21 @@ struct EffectChoice
     QList<int> squares;
 };
 
-// What the verbs are checked against.
+// What the verbs are checked against, as the screens' rules give it (the
+// verbs library of q718ctl reads it); nothing here is a default of its own.
 struct VerbLimits
 {
     // The DPI screen's range and step, and the most stages its list offers.
-    int minDpi = 200;
-    int maxDpi = 6000;
-    int dpiStep = 50;
-    int maxStages = 8;
+    int minDpi = 0;
+    int maxDpi = 0;
+    int dpiStep = 1;
+    int maxStages = 0;
     // The lighting screen's effect list, in list order.
     QList<EffectChoice> effects;
     // The profile names as the title-bar selector lists them.
     QStringList profiles;
+    // The report rates (Hz) the report-rate list offers, in list order.
+    QList<int> ratesHz;
 };
 
 struct VerbRequest
@@ -82,9 +85,6 @@ struct VerbParse
 // The verbs in the order the help lists them.
 QStringList verbNames();
 bool isVerb(const QString &word);
-
-// The report rates the report-rate list offers, in list order.
-QList<int> reportRatesHz();
 
 // "Breath Loop" -> "breath-loop": lower case, spaces and '_' as '-'.
 QString effectKey(const QString &label);

@@ -399,16 +399,23 @@ int main(int argc, char *argv[])
     const QString file = QFileInfo(parser.value(fileOption)).absoluteFilePath();
     view.setFileDialog(
         [file, options](const FileDialogRequest &) { return options.haveFile ? file : QString(); });
+    // Call lines run in the view's own QML context; the verbs run the
+    // screens' rules on the bridge and the device object.
     QQmlContext *context = view.rootContext();
     context->setContextProperty(QStringLiteral("ui_View"), &view);
     context->setContextProperty(QStringLiteral("hid"), &hid);
+    CtlRunner runner(view, hid);
 
     // A verb's arguments are checked before anything reaches the mouse or
     // the settings.
     VerbRequest request;
     VerbLimits limits;
     if (!verb.isEmpty()) {
-        limits = readVerbLimits(view);
+        if (!runner.error().isEmpty()) {
+            err() << "q718ctl: " << runner.error() << "\n";
+            return 1;
+        }
+        limits = runner.limits();
         const VerbParse parsed = parseVerb(verb, verbArguments, limits);
         if (parsed.request.help) {
             QTextStream(stdout) << verbHelp(parsed.request.verb, limits);
@@ -455,7 +462,7 @@ int main(int argc, char *argv[])
     if (index < 0) {
         if (!verb.isEmpty() && request.verb == Verb::Status) {
             QTextStream out(stdout);
-            printStatus(out, view, limits, QString());
+            runner.printStatus(out, limits, QString());
         }
         err() << "q718ctl: no device connected\n";
         return 2;
@@ -491,10 +498,10 @@ int main(int argc, char *argv[])
         QString note;
         QString failed;
         if (request.verb == Verb::Status)
-            printStatus(out, view, limits,
-                        ids + (mouse ? QStringLiteral(", virtual mouse") : QString()));
+            runner.printStatus(out, limits,
+                               ids + (mouse ? QStringLiteral(", virtual mouse") : QString()));
         else
-            failed = runThroughInterface(view, request, limits, &note);
+            failed = runner.run(request, limits, &note);
         hid.stopReportListener();
         if (!note.isEmpty())
             err() << "q718ctl " << verb << ": " << note << "\n";

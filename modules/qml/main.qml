@@ -123,11 +123,8 @@ Item {
 
             // The 560 family keeps several profiles on the mouse; the program
             // always drives profile 1.
-            if (icType === "560") {
-                var deviceProfile = Values.toInt(ui_View.mouseReadCurrentProfile(), 0);
-                if (deviceProfile !== 1)
-                    hid.hid560_02H_SetCurrentProfile(1);
-            }
+            if (icType === "560")
+                Profiles.useFirstDeviceProfile(ui_View, hid);
             loadLabels();
             profileListMain.load(labels.profile[5]);
             profileListMain.writeList();

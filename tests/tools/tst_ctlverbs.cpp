@@ -17,7 +17,7 @@ private Q_SLOTS:
 namespace {
 
 // A sensor of 200 to 16000 DPI in steps of 50 with 8 stages, the effects of
-// a full-colour model and two profiles.
+// a full-colour model, two profiles and the four report rates.
 VerbLimits limits()
 {
     VerbLimits l;
@@ -32,6 +32,7 @@ VerbLimits limits()
                  {QStringLiteral("off"), QString(), false, false, {}},
                  {QStringLiteral("breath-loop"), QString(), true, false, {0, 7}}};
     l.profiles = {QStringLiteral("Standard"), QStringLiteral("Game")};
+    l.ratesHz = {125, 250, 500, 1000};
     return l;
 }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import "../common"
+import "../common/labels.js" as Labels
 import "lighting.js" as Lighting
 import "lightrules.js" as Light
 
@@ -14,7 +15,7 @@ Rectangle {
     property bool isPownOn: false
     property int dpiCount: 4
     property bool isSave: false
-    property var lightControlLang: ["Light", "Static", "Breath", "Neon", "OFF", "Speed", "Color", "Brightness", "Twinkling", "Wave", "Gliding", "Finger Moving", "Vertical Flipping", "YO-YO", "Spotlight", "Breath Loop", "", "", "", ""]
+    property var lightControlLang: Labels.lightControl
     property alias lightModel: effectList
     property int speedStep: 0
     property int brightnessStep: 4
@@ -59,18 +60,13 @@ Rectangle {
 
     // ---- Loading and saving ---------------------------------------------
     function init(isSendData, isRecovery) {
+        var labels = Lighting.effectLabels(isColorful, is55328);
         for (var e = 0; e < 4; ++e)
-            effects.setProperty(e, "textValue", String(lightControlLang[e + 1]));
+            effects.setProperty(e, "textValue", String(lightControlLang[labels[e]]));
         if (!isSendData && !isRecovery && !isPownOn) {
-            if (isColorful) {
+            for (var x = 4; x < labels.length; ++x) {
                 effects.append({
-                        "textValue": String(lightControlLang[8])
-                    });
-                effectList.closeMenu();
-            }
-            if (is55328) {
-                effects.append({
-                        "textValue": String(lightControlLang[15])
+                        "textValue": String(lightControlLang[labels[x]])
                     });
                 effectList.closeMenu();
             }
@@ -117,13 +113,9 @@ Rectangle {
 
     // The effect names again, after the language changed.
     function refreshTexts() {
-        for (var e = 0; e < 4; ++e)
-            effects.setProperty(e, "textValue", String(lightControlLang[e + 1]));
-        var next = 4;
-        if (isColorful && next < effects.count)
-            effects.setProperty(next++, "textValue", String(lightControlLang[8]));
-        if (is55328 && next < effects.count)
-            effects.setProperty(next, "textValue", String(lightControlLang[15]));
+        var labels = Lighting.effectLabels(isColorful, is55328);
+        for (var e = 0; e < effects.count && e < labels.length; ++e)
+            effects.setProperty(e, "textValue", String(lightControlLang[labels[e]]));
     }
 
     function reset() {

@@ -42,23 +42,19 @@ QtObject {
     }
 
     function writeList() {
-        ui_View.updataNameList(Names.PROFILE_NAMES, Names.storedTexts(entries()));
+        Names.write(ui_View, entries());
     }
 
     // Reads the stored list; the first entry carries the language's name for
-    // the standard profile. What the stored list gets wrong is said on the
-    // debug channel.
+    // the standard profile.
     function load(standardName) {
-        var parsed = Names.parse(ui_View.getNameList(Names.PROFILE_NAMES));
-        for (var p = 0; p < parsed.problems.length; ++p)
-            console.debug("Profile list: " + parsed.problems[p]);
+        var read = Names.load(ui_View, standardName);
         model.clear();
-        for (var i = 0; i < parsed.entries.length; ++i)
+        for (var i = 0; i < read.length; ++i)
             model.append({
-                    "textValue": parsed.entries[i].name,
-                    "profileNo": parsed.entries[i].number
+                    "textValue": read[i].name,
+                    "profileNo": read[i].number
                 });
-        model.setProperty(0, "textValue", standardName);
     }
 
     // The standard profile's name again, after the language changed.

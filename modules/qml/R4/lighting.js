@@ -216,3 +216,15 @@ function markerX(colour, barX) {
         return barX + BAR - 2 + 1 - MARKER_HALF;
     return Math.floor(ringPosition(c[0], c[1], c[2])) + barX + 1 - MARKER_HALF;
 }
+
+// The entries of the effect list as numbers of the lighting's label table,
+// in list order: four for every model, then one each for full-colour models
+// and for the 55328 variant.
+function effectLabels(isColorful, is55328) {
+    var out = [1, 2, 3, 4];
+    if (isColorful)
+        out.push(8);
+    if (is55328)
+        out.push(15);
+    return out;
+}

@@ -112,3 +112,20 @@ function acceptsName(entries, name) {
     var text = String(name);
     return text.trim().length > 0 && !holdsName(entries, text);
 }
+
+// The stored list read through the bridge (the program's ui_View) as
+// entries; the first one carries standardName. What the stored list gets
+// wrong is said on the debug channel.
+function load(bridge, standardName) {
+    var parsed = parse(bridge.getNameList(PROFILE_NAMES));
+    for (var p = 0; p < parsed.problems.length; ++p)
+        console.debug("Profile list: " + parsed.problems[p]);
+    if (parsed.entries.length > 0)
+        parsed.entries[0].name = standardName;
+    return parsed.entries;
+}
+
+// Stores the entries as the list.
+function write(bridge, entries) {
+    bridge.updataNameList(PROFILE_NAMES, storedTexts(entries));
+}

@@ -6,6 +6,7 @@
 .import "lightrules.js" as Light
 .import "systemrules.js" as System
 .import "gunrules.js" as Gun
+.import "../common/values.js" as Values
 
 // A profile change and a factory reset, apart from the screens: what is
 // read, stored and sent, in the order the mouse gets it. Every function
@@ -75,4 +76,13 @@ function factoryReset(bridge, number, view) {
     shown.stage = 1;
     shown.gun = Gun.resetState(bridge, view.gunState());
     return shown;
+}
+
+// The 560 family keeps several profiles on the mouse, and the program
+// always drives profile 1: once such a mouse is connected it is put on it
+// when it is on another. device is the program's device object (hid).
+function useFirstDeviceProfile(bridge, device) {
+    var deviceProfile = Values.toInt(bridge.mouseReadCurrentProfile(), 0);
+    if (deviceProfile !== 1)
+        device.hid560_02H_SetCurrentProfile(1);
 }

@@ -6,6 +6,9 @@
 // the polling interval. Every function takes the bridge (the program's
 // ui_View) as its first argument.
 
+// The entries of the list: 125, 250, 500 and 1000 Hz.
+var RATES = 4;
+
 // The list position the profile in use holds; one outside the list reads as
 // 1000 Hz, the rate any other position sends.
 function load(bridge) {
@@ -29,4 +32,13 @@ function apply(bridge) {
 function choose(bridge, index) {
     bridge.setData("mouse/reportRate", index);
     send(bridge, index);
+}
+
+// The rates the list offers, in list order, in Hz: the mouse polls every
+// reportInterval milliseconds.
+function ratesHz() {
+    var out = [];
+    for (var i = 0; i < RATES; ++i)
+        out.push(1000 / Scale.reportInterval(i));
+    return out;
 }

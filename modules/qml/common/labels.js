@@ -1,7 +1,8 @@
 .pragma library
 
-// The labels of the screens made the first time they open, as they read
-// when the language file has no text for an entry. The program keeps each
+// The labels of the screens made the first time they open, and of the
+// lighting (which q718ctl names its effects by), as they read when the
+// language file has no text for an entry. The program keeps each
 // table in the language in use from the start, so that what the main
 // screen shows of them (the key list's texts, the standard profile's name)
 // does not wait for the screen itself.
@@ -12,3 +13,4 @@ var systemSetting = ["System Setting", "Mouse Speed", "Double Click Speed", "Slo
 var gunControl = ["Gun editor", "Gun", "Select gun", "Cursor Adjust", "X Axis", "Y axis", "Fire adjust", "Rate", "Times", "Endness"];
 var profile = ["config", "New", "Import", "Delete", "Export", "Standard", "Auto switch", "", "", "", "", "", "", "", "", "", "", "", "", ""];
 var autoSwitch = ["Auto switch", "Switch profiles with the focused application", "Application", "Profile", "Add", "Remove", "Seen since start", "(profile deleted)", "Every application's window is seen", "On this desktop only X11 applications are seen", "No window manager tells the focused window"];
+var lightControl = ["Light", "Static", "Breath", "Neon", "OFF", "Speed", "Color", "Brightness", "Twinkling", "Wave", "Gliding", "Finger Moving", "Vertical Flipping", "YO-YO", "Spotlight", "Breath Loop", "", "", "", ""];
