@@ -569,16 +569,15 @@ Item {
         return Macros.nameOf(ui_View, record.keyCode2);
     }
 
+    // Buttons that played a deleted macro get their default back.
     function onMacroDeleted(macroName) {
-        var changed = false;
-        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
-            var record = keyMatrixMain.modKeys.get(i);
-            if (record.keyCode0 === Macros.MACRO_RECORD && macroNameOf(record) === macroName) {
-                keyMatrixMain.restoreDefault(i);
-                changed = true;
-            }
-        }
-        if (changed)
+        var records = [];
+        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i)
+            records.push(keyMatrixMain.modKeys.get(i));
+        var bound = Macros.boundTo(ui_View, records, macroName);
+        for (var b = 0; b < bound.length; ++b)
+            keyMatrixMain.restoreDefault(bound[b]);
+        if (bound.length > 0)
             keyMatrixMain.modKeys.saveData();
         ui_View.deleteMacroUpdateProfile(macroName);
         var assign = loaded("keyAssigmentMain");

@@ -4,6 +4,7 @@ import "../common/labels.js" as Labels
 import "keychoices.js" as Choices
 import "dropdown.js" as Drop
 import "macrorules.js" as Macros
+import "keyrules.js" as Keys
 
 // The key assignment screen: builds the function of one button
 // (keyCode0..3 and its text keyString) from the choices offered, and writes
@@ -67,10 +68,7 @@ ModalFrame {
     // A macro record shows the name stored for its button while that macro
     // still exists; a name left behind by a deleted macro shows nothing.
     function storedMacroName(n) {
-        var stored = ui_View.getData("mouseMacroKey/" + n, false);
-        if (stored === undefined || stored === null)
-            return "";
-        return String(stored);
+        return Macros.nameOf(ui_View, n);
     }
 
     function macroIndexOf(name) {
@@ -294,24 +292,11 @@ ModalFrame {
         var j = keyMatrix.selectKey;
         var r = j >= 0 ? keyMatrix.modKeys.get(j) : null;
         if (r) {
-            var changed = r.keyCode0 !== keyCode0 || r.keyCode1 !== keyCode1 || r.keyCode2 !== keyCode2 || r.keyCode3 !== keyCode3;
-            if (!changed && r.keyCode0 === Choices.MACRO && keyCode0 === Choices.MACRO) {
-                // Nothing chosen in the list means no other name was picked.
-                var chosen = macroDropDown.mdItems.get(macroDropDown.currentSelect);
-                changed = chosen !== undefined && chosen !== null && storedMacroName(r.keyCode2) !== chosen.textValue;
-            }
-            // A macro function needs a macro that exists: without one chosen
-            // in the list (it was deleted) nothing is written or sent.
-            var macroName = "";
-            if (changed && keyCode0 === Choices.MACRO) {
-                var picked = macroDropDown.mdItems.get(macroDropDown.currentSelect);
-                macroName = picked ? String(picked.textValue) : "";
-                if (macroName === "")
-                    changed = false;
-                else
-                    keyString = macroName;
-            }
-            if (changed) {
+            var picked = macroDropDown.mdItems.get(macroDropDown.currentSelect);
+            var outcome = Keys.closing(ui_View, [r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3], [keyCode0, keyCode1, keyCode2, keyCode3], picked ? String(picked.textValue) : null);
+            if (outcome.changed) {
+                if (keyCode0 === Choices.MACRO)
+                    keyString = outcome.macroName;
                 keyMatrix.modKeys.set(j, {
                         "keyCode0": keyCode0,
                         "keyCode1": keyCode1,
@@ -322,8 +307,8 @@ ModalFrame {
                 keyMatrix.isSave = true;
                 if (keyCode0 === Choices.MACRO) {
                     if (macroSender)
-                        macroSender.sendMacro(keyCode2, macroName);
-                    ui_View.setData("mouseMacroKey/" + keyCode2, macroName);
+                        macroSender.sendMacro(keyCode2, outcome.macroName);
+                    ui_View.setData("mouseMacroKey/" + keyCode2, outcome.macroName);
                 }
             }
         }

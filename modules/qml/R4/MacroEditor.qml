@@ -80,14 +80,8 @@ ModalFrame {
     }
 
     function storeNames() {
-        ui_View.updataNameList(Macros.MACRO_NAMES, names());
+        Macros.storeNames(ui_View, names());
         refreshKeyAssignment(false);
-    }
-
-    // A macro file exists under the name: loadMacroIni gives at least the
-    // repeat count for every file, and nothing without one.
-    function hasFile(name) {
-        return Macros.hasFile(ui_View, name);
     }
 
     function usageOf(name) {
@@ -162,7 +156,7 @@ ModalFrame {
             texts.push(actions.get(i).stored);
         // The mouse gets what the file holds: a macro that could not be
         // stored is not sent either.
-        if (ui_View.saveMacroIni(name, texts, MacroCode.repeatOf(timesBox.textValue)))
+        if (Macros.save(ui_View, name, texts, timesBox.textValue))
             modifyMacroData(name);
     }
 
@@ -178,9 +172,7 @@ ModalFrame {
     // ---- The macro list ------------------------------------------------------------
     function newMacro() {
         endEdits();
-        if (macroNames.count >= MacroCode.MAX_MACROS)
-            return;
-        var name = MacroCode.freeName(names(), hasFile);
+        var name = Macros.freeName(ui_View, names());
         if (name === "")
             return;
         if (isInputting)
@@ -189,7 +181,7 @@ ModalFrame {
                 "textValue": name
             });
         macroListView.currentIndex = macroNames.count - 1;
-        if (!ui_View.createMacroIni(name, 0)) {
+        if (!Macros.create(ui_View, name)) {
             // Nothing could be written under that name: no macro was made.
             macroNames.remove(macroNames.count - 1);
             macroListView.currentIndex = -1;
@@ -209,7 +201,7 @@ ModalFrame {
             return;
         if (isInputting)
             stopRecord();
-        ui_View.deleteMacroIni(name);
+        Macros.remove(ui_View, name);
         actions.clear();
         deleteMacro(name);
         macroNames.remove(index);
@@ -220,9 +212,7 @@ ModalFrame {
 
     function importMacro() {
         endEdits();
-        if (macroNames.count >= MacroCode.MAX_MACROS)
-            return;
-        var name = MacroCode.freeName(names(), hasFile);
+        var name = Macros.freeName(ui_View, names());
         if (name === "")
             return;
         if (isInputting)
@@ -231,7 +221,7 @@ ModalFrame {
         // The bridge asks the user for the file. A cancelled dialog or a
         // file that is not a macro adds nothing: an empty "Macro_n" the user
         // never asked for would only have to be deleted again.
-        if (!ui_View.loadMacroFile(name))
+        if (!Macros.importFile(ui_View, name))
             return;
         macroNames.insert(at, {
                 "textValue": name
@@ -245,7 +235,7 @@ ModalFrame {
         endEdits();
         var name = currentName();
         if (name !== "")
-            ui_View.saveMacroFile(name);
+            Macros.exportFile(ui_View, name);
     }
 
     function startRename(index) {
@@ -262,7 +252,7 @@ ModalFrame {
         var oldName = macroNames.get(index).textValue;
         var newName = renameText;
         // The unchanged name is in use as well, so it changes nothing.
-        if (!MacroCode.isNewName(newName, names()) || hasFile(newName))
+        if (!Macros.canRename(ui_View, newName, names()))
             return;
         modifyMacroName(oldName, newName);
         macroNames.setProperty(index, "textValue", newName);

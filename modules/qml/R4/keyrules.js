@@ -1,6 +1,7 @@
 .pragma library
 .import "keychoices.js" as Choices
 .import "../common/values.js" as Values
+.import "macrorules.js" as Macros
 
 // The rules of the key list, apart from the screen that shows it: the
 // records the profile holds for the buttons and what is sent to the mouse.
@@ -81,4 +82,27 @@ function apply(bridge, buttons, textOf, gunPeriods) {
         records.push(read.current[j].codes);
     send(bridge, records, gunPeriods());
     return read;
+}
+
+// What closing the key assignment writes back into the key list: `held` is
+// the record the list holds for the button, `chosen` the one built on the
+// screen, pickedMacro the name chosen in its macro list (null: none). A
+// macro record picked again under another name counts as a change; a macro
+// function without a macro picked (it was deleted meanwhile) writes nothing.
+// Returns {changed, macroName}, the name to bind when the record is a macro
+// one.
+function closing(bridge, held, chosen, pickedMacro) {
+    var changed = held[0] !== chosen[0] || held[1] !== chosen[1] || held[2] !== chosen[2] || held[3] !== chosen[3];
+    if (!changed && held[0] === Choices.MACRO && chosen[0] === Choices.MACRO)
+        changed = pickedMacro !== null && Macros.nameOf(bridge, held[2]) !== pickedMacro;
+    var macroName = "";
+    if (changed && chosen[0] === Choices.MACRO) {
+        macroName = pickedMacro !== null ? pickedMacro : "";
+        if (macroName === "")
+            changed = false;
+    }
+    return {
+        "changed": changed,
+        "macroName": macroName
+    };
 }

@@ -21,6 +21,8 @@ function nameOf(bridge, slot) {
     return Values.toText(bridge.getData("mouseMacroKey/" + slot, false), "");
 }
 
+// A macro file exists under the name: loadMacroIni gives at least the
+// repeat count for every file, and nothing without one.
 function hasFile(bridge, name) {
     return bridge.loadMacroIni(name).length > 0;
 }
@@ -81,4 +83,66 @@ function recordText(bridge, codes, labels, keyName, macroNames) {
             var name = nameOf(bridge, n);
             return macroNames.indexOf(name) >= 0 ? name : "";
         });
+}
+
+// ---- The macro list -----------------------------------------------------------
+// Names are kept in the store's name list (MACRO_NAMES); each macro has a
+// file of its own under its name.
+
+function storeNames(bridge, names) {
+    bridge.updataNameList(MACRO_NAMES, names);
+}
+
+// The first free name ("Macro_n") beside `names` that no file bears, or ""
+// when the list is full or every name is taken.
+function freeName(bridge, names) {
+    if (names.length >= MacroCode.MAX_MACROS)
+        return "";
+    return MacroCode.freeName(names, function (n) {
+            return hasFile(bridge, n);
+        });
+}
+
+// A new empty macro file under name; whether it could be written.
+function create(bridge, name) {
+    return bridge.createMacroIni(name, 0);
+}
+
+// A macro file the user chooses, taken in under name; false when the dialog
+// was cancelled or the file is no macro.
+function importFile(bridge, name) {
+    return bridge.loadMacroFile(name);
+}
+
+function remove(bridge, name) {
+    bridge.deleteMacroIni(name);
+}
+
+// Writes the macro to a file the user chooses.
+function exportFile(bridge, name) {
+    return bridge.saveMacroFile(name);
+}
+
+// Whether a macro may be renamed to newName: a name no macro of the list
+// holds and no file bears.
+function canRename(bridge, newName, names) {
+    return MacroCode.isNewName(newName, names) && !hasFile(bridge, newName);
+}
+
+// Stores the actions (their stored texts) and the repeat count typed.
+// Returns whether the file was written: a macro that could not be stored is
+// not sent either.
+function save(bridge, name, texts, timesText) {
+    return bridge.saveMacroIni(name, texts, MacroCode.repeatOf(timesText));
+}
+
+// The positions of the key records (the key list's {keyCode0 …}) that play
+// the macro `name`.
+function boundTo(bridge, records, name) {
+    var out = [];
+    for (var i = 0; i < records.length; ++i) {
+        if (records[i].keyCode0 === MACRO_RECORD && nameOf(bridge, records[i].keyCode2) === name)
+            out.push(i);
+    }
+    return out;
 }

@@ -84,4 +84,68 @@ TestCase {
     function test_onlyLeftButton(data) {
         compare(Keys.isOnlyLeftButton(data.records, data.selected), data.only);
     }
+
+    // What closing the key assignment writes back. Slot 3 holds "jump".
+    function test_closing_data() {
+        return [{
+                "tag": "nothing changed",
+                "held": [1, 0, 0xF1, 0],
+                "chosen": [1, 0, 0xF1, 0],
+                "picked": null,
+                "outcome": {
+                    "changed": false,
+                    "macroName": ""
+                }
+            }, {
+                "tag": "another function",
+                "held": [1, 0, 0xF1, 0],
+                "chosen": [1, 0, 0xF2, 0],
+                "picked": null,
+                "outcome": {
+                    "changed": true,
+                    "macroName": ""
+                }
+            }, {
+                "tag": "the same macro picked again",
+                "held": [4, 0, 3, 0],
+                "chosen": [4, 0, 3, 0],
+                "picked": "jump",
+                "outcome": {
+                    "changed": false,
+                    "macroName": ""
+                }
+            }, {
+                "tag": "another macro on the same slot",
+                "held": [4, 0, 3, 0],
+                "chosen": [4, 0, 3, 0],
+                "picked": "run",
+                "outcome": {
+                    "changed": true,
+                    "macroName": "run"
+                }
+            }, {
+                "tag": "a macro function with no macro left to pick",
+                "held": [1, 0, 0xF1, 0],
+                "chosen": [4, 0, 3, 0],
+                "picked": null,
+                "outcome": {
+                    "changed": false,
+                    "macroName": ""
+                }
+            }, {
+                "tag": "a macro run mode changed",
+                "held": [4, 0, 3, 0],
+                "chosen": [4, 1, 3, 0],
+                "picked": "jump",
+                "outcome": {
+                    "changed": true,
+                    "macroName": "jump"
+                }
+            },];
+    }
+
+    function test_closing(data) {
+        ui_View.setData("mouseMacroKey/3", "jump");
+        compare(Keys.closing(ui_View, data.held, data.chosen, data.picked), data.outcome);
+    }
 }

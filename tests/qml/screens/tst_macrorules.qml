@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/modules/qml/R4/macrorules.js" as Macros
+import "qrc:/modules/qml/R4/macrocode.js" as MacroCode
 import "qrc:/modules/qml/basic/keycodes.js" as KeyTable
 
 // The macro rules on the real bridge and the virtual mouse, without a
@@ -99,5 +100,26 @@ TestCase {
                     return a.type;
                 }), [1, -1, 2]);
         compare(macro.actions[1].stored, "garbage");
+    }
+
+    // The list's rules: a free name skips names in the list and names a
+    // file bears; the buttons playing a macro are found by the name stored
+    // for their slot.
+    function test_listRules() {
+        compare(Macros.freeName(ui_View, ["Macro_0"]), "Macro_1");
+        ui_View.createMacroIni("Macro_1", 0);
+        compare(Macros.freeName(ui_View, ["Macro_0"]), "Macro_2");
+        verify(Macros.create(ui_View, "Macro_2"));
+        verify(Macros.hasFile(ui_View, "Macro_2"));
+        verify(!Macros.canRename(ui_View, "Macro_2", []));
+        verify(!Macros.canRename(ui_View, "Macro_0", ["Macro_0"]));
+        verify(Macros.canRename(ui_View, "fresh", ["Macro_0"]));
+        Macros.remove(ui_View, "Macro_2");
+        verify(!Macros.hasFile(ui_View, "Macro_2"));
+        var full = [];
+        for (var i = 0; i < MacroCode.MAX_MACROS; ++i)
+            full.push("m" + i);
+        compare(Macros.freeName(ui_View, full), "");
+        compare(Macros.boundTo(ui_View, [record(Macros.MACRO_RECORD, 4), record(0x00, 3), record(Macros.MACRO_RECORD, 3), record(Macros.MACRO_RECORD, 4)], "run"), [0, 3]);
     }
 }
