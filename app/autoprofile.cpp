@@ -2,6 +2,7 @@
 
 #include "device/clock.h"
 #include "platform/focussource.h"
+#include "store/storefiles.h"
 
 #include <QDebug>
 #include <QFile>
@@ -69,6 +70,9 @@ void AutoProfile::load()
 
 void AutoProfile::store()
 {
+    // Private like every file the program writes, from its first byte on:
+    // the toolkit keeps the permissions of a file it rewrites.
+    createPrivateFile(m_rulesPath);
     {
         QSettings file(m_rulesPath, QSettings::IniFormat);
         writeAutoProfileConfig(file, m_config);
@@ -76,7 +80,7 @@ void AutoProfile::store()
         if (file.status() != QSettings::NoError)
             qDebug() << "Automatic profile: cannot write" << m_rulesPath;
     }
-    // Private like every file the program writes.
+    // A file made before the rule above keeps what it had; it becomes private too.
     QFile::setPermissions(m_rulesPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_loadedStamp = QFileInfo(m_rulesPath).lastModified();
 }

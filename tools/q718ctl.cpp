@@ -35,6 +35,7 @@
 #include "store/programfiles.h"
 #include "store/settingslocation.h"
 #include "store/settingsstore.h"
+#include "store/storefiles.h"
 #include "tools/ctlrunner.h"
 #include "tools/ctlverbs.h"
 #include "tools/tracingbackend.h"
@@ -202,9 +203,12 @@ int runAutoVerb(const QStringList &args)
     }
     const QString path =
         QDir::current().filePath(QStringLiteral("modules/setting/autoProfile.bin"));
+    const QString mode = parsed.request.autoMode;
+    // Born private: the toolkit keeps the permissions of a file it rewrites.
+    if (mode != QLatin1String("status"))
+        createPrivateFile(path);
     QSettings file(path, QSettings::IniFormat);
     AutoProfileConfig config = readAutoProfileConfig(file);
-    const QString mode = parsed.request.autoMode;
     if (mode != QLatin1String("status")) {
         config.enabled = mode == QLatin1String("on");
         writeAutoProfileConfig(file, config);
