@@ -136,21 +136,32 @@ void TestProfileChange::macrosFollowTheProfile()
 
 void TestProfileChange::unsavedEditsAreAsked_data()
 {
-    QTest::addColumn<bool>("pending");
+    QTest::addColumn<QString>("edited"); // objectName of the screen with edits, or empty
     QTest::addColumn<QString>("answer"); // objectName of the answer, or empty
     QTest::addColumn<int>("profileAfter");
     QTest::addColumn<int>("storedDpiCount"); // of the profile left
 
-    QTest::newRow("nothing pending: no question") << false << "" << 2 << 5;
-    QTest::newRow("cancel stays") << true << "unsavedCancel" << 0 << 5;
-    QTest::newRow("discard drops the edit") << true << "unsavedDiscard" << 2 << 5;
-    QTest::newRow("save keeps the edit") << true << "unsavedSave" << 2 << 2;
+    QTest::newRow("nothing pending: no question") << ""
+                                                  << "" << 2 << 5;
+    QTest::newRow("cancel stays") << "dpiSettingMain"
+                                  << "unsavedCancel" << 0 << 5;
+    QTest::newRow("discard drops the edit") << "dpiSettingMain"
+                                            << "unsavedDiscard" << 2 << 5;
+    QTest::newRow("save keeps the edit") << "dpiSettingMain"
+                                         << "unsavedSave" << 2 << 2;
+    QTest::newRow("key list edited") << "keyMatrixMain"
+                                     << "unsavedDiscard" << 2 << 5;
+    QTest::newRow("lighting edited, cancel") << "lightControlMain"
+                                             << "unsavedCancel" << 0 << 5;
+    QTest::newRow("lighting edited") << "lightControlMain"
+                                     << "unsavedDiscard" << 2 << 5;
 }
 
 void TestProfileChange::unsavedEditsAreAsked()
 {
-    QFETCH(bool, pending);
+    QFETCH(QString, edited);
     QFETCH(QString, answer);
+    const bool pending = !edited.isEmpty();
     QFETCH(int, profileAfter);
     QFETCH(int, storedDpiCount);
 
@@ -159,10 +170,10 @@ void TestProfileChange::unsavedEditsAreAsked()
     QObject *dpi = rig.screen("dpiSettingMain");
     QObject *dialog = rig.screen("unsavedDialog");
     QObject *save = rig.screen("saveButton");
-    if (pending) {
+    if (edited == QLatin1String("dpiSettingMain"))
         dpi->setProperty("currentDpiCount", 2);
-        dpi->setProperty("isSave", true);
-    }
+    if (pending)
+        rig.screen(qPrintable(edited))->setProperty("isSave", true);
 
     // The user picks profile 2 (the title-bar selector's choice).
     rig.call("requestProfileChange", {2});
@@ -186,7 +197,9 @@ void TestProfileChange::unsavedEditsAreAsked()
     const bool stayed = profileAfter == 0;
     // After a change nothing is pending and Save is no longer red; staying
     // keeps the edit pending.
-    QCOMPARE(dpi->property("isSave").toBool(), stayed && pending);
+    for (const char *name : {"keyMatrixMain", "dpiSettingMain", "lightControlMain"})
+        QCOMPARE(rig.screen(name)->property("isSave").toBool(),
+                 stayed && edited == QLatin1String(name));
     QCOMPARE(save->property("color").value<QColor>(),
              QColor(stayed && pending ? "#ff3030" : "#09347f"));
     if (stayed)
