@@ -66,7 +66,14 @@ struct AutoRig
         main.bridge.view->setCurrentProfile(game());
         main.bridge.view->setData(QStringLiteral("mouse/reportRate"), 0);
         main.bridge.view->setCurrentProfile(0);
-        std::unique_ptr<FocusSource> source = std::move(realSource);
+        start(std::move(realSource));
+        main.bridge.clearRecords();
+    }
+    // The automatic profile as the program makes it at start, from the rules
+    // file; a scripted focus unless a real source is given.
+    void start(std::unique_ptr<FocusSource> source = nullptr)
+    {
+        autoProfile.reset();
         if (!source) {
             auto scripted = std::make_unique<ScriptedFocus>();
             focus = scripted.get();
@@ -79,7 +86,6 @@ struct AutoRig
         QObject::connect(main.root, SIGNAL(profileChosenByHand(int)), autoProfile.get(),
                          SLOT(chosenByHand(int)));
         autoProfile->setMousePresent(true);
-        main.bridge.clearRecords();
     }
     // The profile the rule names: the last of the list.
     int game() const { return numbers.last(); }
@@ -152,6 +158,15 @@ void TestAutoProfile::choiceByHandIsRemembered()
     rig.focus->focus(QStringLiteral("cs2"));
     rig.wait(1000);
     QCOMPARE(rig.inUse(), rig.game());
+    rig.focus->focus(QStringLiteral("xterm"));
+    rig.wait(5000);
+    QCOMPARE(rig.inUse(), chosen);
+    // A restart while the game's profile is in use: the choice by hand is
+    // read back from the rules file and returns once the game loses the focus.
+    rig.focus->focus(QStringLiteral("cs2"));
+    rig.wait(1000);
+    QCOMPARE(rig.inUse(), rig.game());
+    rig.start();
     rig.focus->focus(QStringLiteral("xterm"));
     rig.wait(5000);
     QCOMPARE(rig.inUse(), chosen);
