@@ -99,23 +99,18 @@ ModalFrame {
     function importProfile() {
         profileFocus();
         var list = entries();
-        var number = Names.newNumber(list);
-        if (number < 0) {
-            number = numberAt(selectedEntry);
-            if (number >= 0 && ui_View.loadProfile(number))
-                profileImported(number);
+        var target = Names.importTarget(list, selectedEntry);
+        if (target.number < 0 || !ui_View.loadProfile(target.number))
             return;
+        if (target.isNew) {
+            profiles.append({
+                    "textValue": Names.newName(list),
+                    "profileNo": target.number
+                });
+            selectedEntry = profiles.count - 1;
+            writeList();
         }
-        var name = Names.newName(list);
-        if (!ui_View.loadProfile(number))
-            return;
-        profiles.append({
-                "textValue": name,
-                "profileNo": number
-            });
-        selectedEntry = profiles.count - 1;
-        writeList();
-        profileImported(number);
+        profileImported(target.number);
     }
 
     // Export writes the settings of the entry the menu was opened on.

@@ -101,6 +101,23 @@ function newNumber(entries) {
     return -1;
 }
 
+// Where an import goes: a new profile while the list has room, else over
+// the selected entry (-1: none selected, nothing is imported).
+// Returns {number, isNew}.
+function importTarget(entries, selectedPosition) {
+    var number = newNumber(entries);
+    if (number >= 0)
+        return {
+            "number": number,
+            "isNew": true
+        };
+    var selected = selectedPosition >= 0 && selectedPosition < entries.length ? entries[selectedPosition].number : -1;
+    return {
+        "number": selected,
+        "isNew": false
+    };
+}
+
 // The standard profile and the one in use stay.
 function canDelete(entries, position, activeNumber) {
     return position > 0 && position < entries.length && entries[position].number !== activeNumber;

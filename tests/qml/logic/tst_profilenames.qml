@@ -105,6 +105,39 @@ Item {
             compare(Names.newNumber(data.entries), data.number);
         }
 
+        function test_importTarget_data() {
+            var full = [entry("S", 0), entry("A", 1), entry("B", 2), entry("C", 5), entry("D", 4), entry("E", 3)];
+            return [{
+                    "tag": "room: a new profile",
+                    "entries": [entry("Standard", 0), entry("A", 2)],
+                    "selected": 1,
+                    "target": {
+                        "number": 1,
+                        "isNew": true
+                    }
+                }, {
+                    "tag": "full: over the selected entry",
+                    "entries": full,
+                    "selected": 3,
+                    "target": {
+                        "number": 5,
+                        "isNew": false
+                    }
+                }, {
+                    "tag": "full, nothing selected",
+                    "entries": full,
+                    "selected": -1,
+                    "target": {
+                        "number": -1,
+                        "isNew": false
+                    }
+                },];
+        }
+
+        function test_importTarget(data) {
+            compare(Names.importTarget(data.entries, data.selected), data.target);
+        }
+
         function test_canDelete_data() {
             var list = [entry("Standard", 0), entry("A", 1), entry("B", 3)];
             return [{
