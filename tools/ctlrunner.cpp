@@ -90,6 +90,7 @@ VerbLimits CtlRunner::limits()
     }
     limits.profiles = toStringList(read.property(QStringLiteral("profiles")));
     limits.ratesHz = toIntList(read.property(QStringLiteral("ratesHz")));
+    limits.percents = toIntList(read.property(QStringLiteral("percents")));
     return limits;
 }
 
@@ -135,10 +136,12 @@ void CtlRunner::printStatus(QTextStream &out, const VerbLimits &limits, const QS
         QStringList parts{choice.name};
         if (choice.speed)
             parts << QStringLiteral("speed %1%")
-                         .arg(status.property(QStringLiteral("speed")).toInt() * 25);
+                         .arg(limits.percents.value(
+                             status.property(QStringLiteral("speed")).toInt()));
         if (choice.brightness)
             parts << QStringLiteral("brightness %1%")
-                         .arg(status.property(QStringLiteral("brightness")).toInt() * 25);
+                         .arg(limits.percents.value(
+                             status.property(QStringLiteral("brightness")).toInt()));
         const QJSValue colours = status.property(QStringLiteral("colours"));
         QStringList shownColours;
         for (int k : choice.squares)

@@ -16,7 +16,7 @@ const VerbInfo kVerbs[] = {
     {Verb::Status, "status", "status",
      "device, family, profile, DPI stages and current stage, report rate, lighting"},
     {Verb::Dpi, "dpi", "dpi DPI [DPI ...]", "set the DPI stages of the current profile"},
-    {Verb::Rate, "rate", "rate HZ", "set the report rate: 125, 250, 500 or 1000"},
+    {Verb::Rate, "rate", "rate HZ", "set the report rate in Hz, as the report-rate list offers it"},
     {Verb::Profile, "profile", "profile N", "switch to profile N of the profile list (1 first)"},
     {Verb::Light, "light",
      "light EFFECT [--speed PERCENT] [--brightness PERCENT] [--color RRGGBB ...]",
@@ -89,15 +89,15 @@ QStringList effectNamesOf(const VerbLimits &limits)
 }
 
 // A step of the lighting screen's speed or brightness row, given as the
-// percentage the screen shows next to it: 0, 25, 50, 75 or 100.
-bool percentStep(QString text, int *step)
+// percentage the screen shows next to it (one of percents, in step order).
+bool percentStep(QString text, const QList<int> &percents, int *step)
 {
     if (text.endsWith(QLatin1Char('%')))
         text.chop(1);
     int percent = 0;
-    if (!wholeNumber(text, &percent) || percent % 25 != 0 || percent > 100)
+    if (!wholeNumber(text, &percent) || !percents.contains(percent))
         return false;
-    *step = percent / 25;
+    *step = int(percents.indexOf(percent));
     return true;
 }
 
@@ -217,14 +217,14 @@ QString parseLight(const QStringList &args, const VerbLimits &limits, VerbReques
                 return QStringLiteral("unknown option %1").arg(a);
             if (!hasValue) {
                 if (i + 1 >= args.size())
-                    return QStringLiteral("%1 needs a value: 0, 25, 50, 75 or 100").arg(a);
+                    return QStringLiteral("%1 needs a value: %2")
+                        .arg(a, joined(limits.percents, QStringLiteral("or")));
                 value = args.at(++i);
             }
             int step = 0;
-            if (!percentStep(value, &step))
-                return QStringLiteral("%1 %2: give 0, 25, 50, 75 or 100 (percent, as the "
-                                      "lighting screen shows it)")
-                    .arg(a, value);
+            if (!percentStep(value, limits.percents, &step))
+                return QStringLiteral("%1 %2: give %3 (percent, as the lighting screen shows it)")
+                    .arg(a, value, joined(limits.percents, QStringLiteral("or")));
             (a == QLatin1String("--speed") ? r.speedStep : r.brightnessStep) = step;
             continue;
         }
@@ -377,15 +377,19 @@ QString verbHelp(Verb verb, const VerbLimits &limits)
         break;
     }
     case Verb::Light: {
-        text += QStringLiteral(
-            "Sets the lighting of the current profile as the lighting screen does: choosing\n"
-            "EFFECT in its list (which sets speed and brightness to where the screen starts\n"
-            "them for that effect), then the speed and brightness rows and the colour squares,\n"
-            "then Save. Speed and brightness are percentages as the screen shows them: 0, 25,\n"
-            "50, 75 or 100. --color takes one or more colours as RRGGBB (six hexadecimal\n"
-            "digits) for the effect's colour squares in order; squares not given keep their\n"
-            "colours.\n\nEffects of this mouse (the names of the configured language are "
-            "taken too):\n");
+        text +=
+            QStringLiteral(
+                "Sets the lighting of the current profile as the lighting screen does: choosing\n"
+                "EFFECT in its list (which sets speed and brightness to where the screen starts\n"
+                "them for that effect), then the speed and brightness rows and the colour "
+                "squares,\n"
+                "then Save. Speed and brightness are percentages as the screen shows them:\n"
+                "%1. --color takes one or more colours as RRGGBB (six\n"
+                "hexadecimal digits) for the effect's colour squares in order; squares not given\n"
+                "keep their colours.\n\nEffects of this mouse (the names of the configured "
+                "language "
+                "are taken too):\n")
+                .arg(joined(limits.percents, QStringLiteral("or")));
         for (const EffectChoice &e : limits.effects) {
             QStringList takes;
             if (e.speed)

@@ -51,6 +51,9 @@ struct VerbLimits
     QStringList profiles;
     // The report rates (Hz) the report-rate list offers, in list order.
     QList<int> ratesHz;
+    // The lighting screen's speed and brightness steps as the percentages
+    // it shows, in step order.
+    QList<int> percents;
 };
 
 struct VerbRequest

@@ -33,6 +33,7 @@ VerbLimits limits()
                  {QStringLiteral("breath-loop"), QString(), true, false, {0, 7}}};
     l.profiles = {QStringLiteral("Standard"), QStringLiteral("Game")};
     l.ratesHz = {125, 250, 500, 1000};
+    l.percents = {0, 25, 50, 75, 100};
     return l;
 }
 
@@ -172,6 +173,15 @@ void TestCtlVerbs::helpNamesTheLimits()
     QVERIFY2(light.contains(QRegularExpression("static +--brightness, --color \\(up to 8\\)")),
              qPrintable(light));
     QVERIFY2(light.contains(QRegularExpression("off +no settings")), qPrintable(light));
+    // The percentages are the screen's, as the library gives them.
+    VerbLimits coarse = limits();
+    coarse.percents = {0, 50, 100};
+    const QString coarseLight = verbHelp(Verb::Light, coarse);
+    QVERIFY2(coarseLight.contains("shows them:\n0, 50 or 100."), qPrintable(coarseLight));
+    QCOMPARE(parseVerb("light", {"breath", "--speed", "50"}, coarse).request.speedStep, 1);
+    QCOMPARE(parseVerb("light", {"breath", "--speed", "25"}, coarse).error,
+             QStringLiteral("--speed 25: give 0, 50 or 100 (percent, as the lighting screen shows "
+                            "it)"));
     const QString profile = verbHelp(Verb::Profile, limits());
     QVERIFY2(profile.contains("1  Standard\n  2  Game"), qPrintable(profile));
 }

@@ -85,7 +85,8 @@ function limits(bridge) {
         "profiles": profiles(bridge).map(function (entry) {
                 return entry.name;
             }),
-        "ratesHz": Report.ratesHz()
+        "ratesHz": Report.ratesHz(),
+        "percents": Lighting.percents()
     };
 }
 

@@ -141,9 +141,21 @@ function squareVisible(k, dpiCount, isColorful, is55328, effect) {
     return dpiCount > k || isColorful;
 }
 
-// A step as its box shows it.
+// A step as its box shows it: 0 .. STEPS as 0 .. 100 %.
+function percentOf(step) {
+    return clamp(whole(step, 0), 0, STEPS) * 100 / STEPS;
+}
+
 function percentText(step) {
-    return (clamp(whole(step, 0), 0, STEPS) * 25) + "%";
+    return percentOf(step) + "%";
+}
+
+// The percentages of the steps, in step order.
+function percents() {
+    var out = [];
+    for (var s = 0; s <= STEPS; ++s)
+        out.push(percentOf(s));
+    return out;
 }
 
 // ---- The hue bar ---------------------------------------------------------

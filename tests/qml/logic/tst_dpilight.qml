@@ -382,6 +382,7 @@ Item {
 
         function test_percent() {
             compare([0, 1, 2, 3, 4, 7].map(Lighting.percentText), ["0%", "25%", "50%", "75%", "100%", "100%"]);
+            compare(Lighting.percents(), [0, 25, 50, 75, 100]);
         }
     }
 
