@@ -127,11 +127,9 @@ Item {
                 Profiles.useFirstDeviceProfile(ui_View, hid);
             loadLabels();
             profileListMain.load(labels.profile[5]);
-            profileListMain.writeList();
-            profileNo = Values.toInt(ui_View.getGlobalData("mouse/profileNo"), 0);
+            profileNo = Profiles.enterStoredProfile(ui_View, profileListMain.entries());
             upItem.profileBtn.currentSelect = profileListMain.positionOf(profileNo);
             upItem.profileBtn.closeMenu();
-            ui_View.setCurrentProfile(profileNo);
             // Read once the profile in use is set: before, it would show the
             // first profile's rate whatever profile is in use.
             reportRateMain.init(false);

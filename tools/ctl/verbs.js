@@ -124,8 +124,7 @@ function status(bridge, connected) {
 function start(bridge, device) {
     if (model(bridge).icType === "560")
         Profiles.useFirstDeviceProfile(bridge, device);
-    Names.write(bridge, profiles(bridge));
-    bridge.setCurrentProfile(Values.toInt(bridge.getGlobalData("mouse/profileNo"), 0));
+    Profiles.enterStoredProfile(bridge, profiles(bridge));
     bridge.mouseGetCurrentDPI();
 }
 

@@ -6,6 +6,7 @@
 .import "lightrules.js" as Light
 .import "systemrules.js" as System
 .import "gunrules.js" as Gun
+.import "profilenames.js" as Names
 .import "../common/values.js" as Values
 
 // A profile change and a factory reset, apart from the screens: what is
@@ -76,6 +77,16 @@ function factoryReset(bridge, number, view) {
     shown.stage = 1;
     shown.gun = Gun.resetState(bridge, view.gunState());
     return shown;
+}
+
+// At start, once the profile list is read (entries, as profilenames.js
+// gives them): the list is stored back in its checked form and the stored
+// profile in use becomes the bridge's. Returns that profile's number.
+function enterStoredProfile(bridge, entries) {
+    Names.write(bridge, entries);
+    var number = Values.toInt(bridge.getGlobalData("mouse/profileNo"), 0);
+    bridge.setCurrentProfile(number);
+    return number;
 }
 
 // The 560 family keeps several profiles on the mouse, and the program
