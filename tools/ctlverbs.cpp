@@ -377,19 +377,16 @@ QString verbHelp(Verb verb, const VerbLimits &limits)
         break;
     }
     case Verb::Light: {
-        text +=
-            QStringLiteral(
-                "Sets the lighting of the current profile as the lighting screen does: choosing\n"
-                "EFFECT in its list (which sets speed and brightness to where the screen starts\n"
-                "them for that effect), then the speed and brightness rows and the colour "
-                "squares,\n"
-                "then Save. Speed and brightness are percentages as the screen shows them:\n"
-                "%1. --color takes one or more colours as RRGGBB (six\n"
-                "hexadecimal digits) for the effect's colour squares in order; squares not given\n"
-                "keep their colours.\n\nEffects of this mouse (the names of the configured "
-                "language "
-                "are taken too):\n")
-                .arg(joined(limits.percents, QStringLiteral("or")));
+        const QString lightHelp = QStringLiteral(
+            "Sets the lighting of the current profile as the lighting screen does: choosing\n"
+            "EFFECT in its list (which sets speed and brightness to where the screen starts\n"
+            "them for that effect), then the speed and brightness rows and the colour\n"
+            "squares, then Save. Speed and brightness are percentages as the screen shows\n"
+            "them: %1. --color takes one or more colours as RRGGBB (six\n"
+            "hexadecimal digits) for the effect's colour squares in order; squares not\n"
+            "given keep their colours.\n\n"
+            "Effects of this mouse (the names of the configured language are taken too):\n");
+        text += lightHelp.arg(joined(limits.percents, QStringLiteral("or")));
         for (const EffectChoice &e : limits.effects) {
             QStringList takes;
             if (e.speed)

@@ -563,10 +563,6 @@ Item {
     }
 
     // ---- Macro changes reflected in the key list --------------------------
-    function macroNameOf(record) {
-        return Macros.nameOf(ui_View, record.keyCode2);
-    }
-
     // Buttons that played a deleted macro get their default back.
     function onMacroDeleted(macroName) {
         var records = [];
@@ -586,7 +582,7 @@ Item {
     function onMacroRenamed(oldMacroName, newMacroName) {
         for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
             var record = keyMatrixMain.modKeys.get(i);
-            if (record.keyCode0 === Macros.MACRO_RECORD && macroNameOf(record) === oldMacroName) {
+            if (Macros.plays(ui_View, record, oldMacroName)) {
                 ui_View.setData("mouseMacroKey/" + record.keyCode2, newMacroName);
                 keyMatrixMain.modKeys.setProperty(i, "keyText", newMacroName);
             }
@@ -600,7 +596,7 @@ Item {
     function onMacroEdited(macroName) {
         for (var i = 0; i < keyMatrixMain.modKeys.count; ++i) {
             var record = keyMatrixMain.modKeys.get(i);
-            if (record.keyCode0 === Macros.MACRO_RECORD && macroNameOf(record) === macroName)
+            if (Macros.plays(ui_View, record, macroName))
                 sendMacro(i, macroName);
         }
     }

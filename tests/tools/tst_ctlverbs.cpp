@@ -177,7 +177,7 @@ void TestCtlVerbs::helpNamesTheLimits()
     VerbLimits coarse = limits();
     coarse.percents = {0, 50, 100};
     const QString coarseLight = verbHelp(Verb::Light, coarse);
-    QVERIFY2(coarseLight.contains("shows them:\n0, 50 or 100."), qPrintable(coarseLight));
+    QVERIFY2(coarseLight.contains("them: 0, 50 or 100."), qPrintable(coarseLight));
     QCOMPARE(parseVerb("light", {"breath", "--speed", "50"}, coarse).request.speedStep, 1);
     QCOMPARE(parseVerb("light", {"breath", "--speed", "25"}, coarse).error,
              QStringLiteral("--speed 25: give 0, 50 or 100 (percent, as the lighting screen shows "

@@ -181,7 +181,7 @@ ModalFrame {
                 "textValue": name
             });
         macroListView.currentIndex = macroNames.count - 1;
-        if (!Macros.create(ui_View, name)) {
+        if (!ui_View.createMacroIni(name, 0)) {
             // Nothing could be written under that name: no macro was made.
             macroNames.remove(macroNames.count - 1);
             macroListView.currentIndex = -1;
@@ -201,7 +201,7 @@ ModalFrame {
             return;
         if (isInputting)
             stopRecord();
-        Macros.remove(ui_View, name);
+        ui_View.deleteMacroIni(name);
         actions.clear();
         deleteMacro(name);
         macroNames.remove(index);
@@ -221,7 +221,7 @@ ModalFrame {
         // The bridge asks the user for the file. A cancelled dialog or a
         // file that is not a macro adds nothing: an empty "Macro_n" the user
         // never asked for would only have to be deleted again.
-        if (!Macros.importFile(ui_View, name))
+        if (!ui_View.loadMacroFile(name))
             return;
         macroNames.insert(at, {
                 "textValue": name
@@ -235,7 +235,7 @@ ModalFrame {
         endEdits();
         var name = currentName();
         if (name !== "")
-            Macros.exportFile(ui_View, name);
+            ui_View.saveMacroFile(name);
     }
 
     function startRename(index) {

@@ -103,26 +103,6 @@ function freeName(bridge, names) {
         });
 }
 
-// A new empty macro file under name; whether it could be written.
-function create(bridge, name) {
-    return bridge.createMacroIni(name, 0);
-}
-
-// A macro file the user chooses, taken in under name; false when the dialog
-// was cancelled or the file is no macro.
-function importFile(bridge, name) {
-    return bridge.loadMacroFile(name);
-}
-
-function remove(bridge, name) {
-    bridge.deleteMacroIni(name);
-}
-
-// Writes the macro to a file the user chooses.
-function exportFile(bridge, name) {
-    return bridge.saveMacroFile(name);
-}
-
 // Whether a macro may be renamed to newName: a name no macro of the list
 // holds and no file bears.
 function canRename(bridge, newName, names) {
@@ -136,12 +116,16 @@ function save(bridge, name, texts, timesText) {
     return bridge.saveMacroIni(name, texts, MacroCode.repeatOf(timesText));
 }
 
-// The positions of the key records (the key list's {keyCode0 …}) that play
-// the macro `name`.
+// Whether a key record (the key list's {keyCode0 …}) plays the macro `name`.
+function plays(bridge, record, name) {
+    return record.keyCode0 === MACRO_RECORD && nameOf(bridge, record.keyCode2) === name;
+}
+
+// The positions of the key records that play the macro `name`.
 function boundTo(bridge, records, name) {
     var out = [];
     for (var i = 0; i < records.length; ++i) {
-        if (records[i].keyCode0 === MACRO_RECORD && nameOf(bridge, records[i].keyCode2) === name)
+        if (plays(bridge, records[i], name))
             out.push(i);
     }
     return out;

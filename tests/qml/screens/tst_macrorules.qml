@@ -109,12 +109,12 @@ TestCase {
         compare(Macros.freeName(ui_View, ["Macro_0"]), "Macro_1");
         ui_View.createMacroIni("Macro_1", 0);
         compare(Macros.freeName(ui_View, ["Macro_0"]), "Macro_2");
-        verify(Macros.create(ui_View, "Macro_2"));
+        verify(ui_View.createMacroIni("Macro_2", 0));
         verify(Macros.hasFile(ui_View, "Macro_2"));
         verify(!Macros.canRename(ui_View, "Macro_2", []));
         verify(!Macros.canRename(ui_View, "Macro_0", ["Macro_0"]));
         verify(Macros.canRename(ui_View, "fresh", ["Macro_0"]));
-        Macros.remove(ui_View, "Macro_2");
+        ui_View.deleteMacroIni("Macro_2");
         verify(!Macros.hasFile(ui_View, "Macro_2"));
         var full = [];
         for (var i = 0; i < MacroCode.MAX_MACROS; ++i)
