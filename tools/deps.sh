@@ -23,6 +23,10 @@ packages=(
     fonts-wqy-microhei # the interface's Chinese texts; without a CJK font they show as boxes
     clang libclang-rt-14-dev # the fuzz build: the compiler, libFuzzer and its sanitizer runtimes
     clang-format qt6-declarative-dev-tools # the format check of the C++ and QML sources
+    # the type descriptions of Timer, Binding, Connections and ListModel: the
+    # program has them built in, qmllint reads them from these modules
+    qml6-module-qtqml qml6-module-qtqml-models
+    python3 # reads qmllint's report for the lint's policy
 )
 
 missing=()

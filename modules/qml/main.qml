@@ -498,8 +498,8 @@ Item {
     // What the tray menu lists: the profiles {name, number}, the one in use,
     // the DPI values of its stages in use and the current stage (0-based).
     function trayState() {
-        var stages = [];
-        for (var i = 0; i < dpiSettingMain.currentDpiCount; ++i)
+        let stages = [];
+        for (let i = 0; i < dpiSettingMain.currentDpiCount; ++i)
             stages.push(Values.toInt(dpiSettingMain.dpiValueArray[i], 0));
         return {
             "profiles": profileListMain.entries(),
@@ -565,8 +565,8 @@ Item {
     // ---- Macro changes reflected in the key list --------------------------
     // Buttons that played a deleted macro get their default back.
     function onMacroDeleted(macroName) {
-        var records = [];
-        for (var i = 0; i < keyMatrixMain.modKeys.count; ++i)
+        let records = [];
+        for (let i = 0; i < keyMatrixMain.modKeys.count; ++i)
             records.push(keyMatrixMain.modKeys.get(i));
         var bound = Macros.boundTo(ui_View, records, macroName);
         for (var b = 0; b < bound.length; ++b)
@@ -908,19 +908,20 @@ Item {
             Repeater {
                 model: [root.url, "version:" + Qt.application.version, root.mainLang[11]]
                 delegate: Rectangle {
+                    id: helpEntry
                     required property var modelData
                     required property int index
                     width: helpMenu.width
                     height: 24
                     color: helpHover.containsMouse ? root.colorOrange : "transparent"
                     Text {
-                        objectName: "helpText" + index
+                        objectName: "helpText" + helpEntry.index
                         x: 8
                         width: parent.width - 16
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
-                        text: modelData
+                        text: helpEntry.modelData
                         color: root.fontColor
                         font.family: root.fontFamily
                         font.pixelSize: root.fontNormalSize
@@ -930,10 +931,10 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: {
-                            if (index === 0)
+                            if (helpEntry.index === 0)
                                 Qt.openUrlExternally(root.url);
                             helpMenu.visible = false;
-                            if (index === 2)
+                            if (helpEntry.index === 2)
                                 root.openLanguageMenu();
                         }
                     }
@@ -966,8 +967,9 @@ Item {
             Repeater {
                 model: languageMenu.entries
                 delegate: Rectangle {
+                    id: languageEntry
                     required property var modelData
-                    objectName: "language_" + modelData[0]
+                    objectName: "language_" + languageEntry.modelData[0]
                     width: 200
                     height: 24
                     color: languageHover.containsMouse ? root.colorOrange : "transparent"
@@ -977,7 +979,7 @@ Item {
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
-                        text: (modelData[0] === root.language ? "\u2713 " : "    ") + modelData[1]
+                        text: (languageEntry.modelData[0] === root.language ? "\u2713 " : "    ") + languageEntry.modelData[1]
                         color: root.fontColor
                         font.family: root.fontFamily
                         font.pixelSize: root.fontNormalSize
@@ -986,7 +988,7 @@ Item {
                         id: languageHover
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: root.chooseLanguage(modelData[0])
+                        onClicked: root.chooseLanguage(languageEntry.modelData[0])
                     }
                 }
             }
@@ -1034,7 +1036,7 @@ Item {
     // names, the gun state, the system settings, the profile list).
     Loader {
         id: keyAssigmentLoader
-        z: item ? item.z : 11
+        z: item ? (item as Item).z : 11
         active: false
         sourceComponent: Component {
             KeyAssigment {
@@ -1069,14 +1071,15 @@ Item {
             }
         }
         onLoaded: {
-            item.init();
-            item.macroList.addData(root.macroNames(), true);
+            const assign = item as KeyAssigment;
+            assign.init();
+            assign.macroList.addData(root.macroNames(), true);
         }
     }
 
     Loader {
         id: macroEditorLoader
-        z: item ? item.z : 11
+        z: item ? (item as Item).z : 11
         active: false
         sourceComponent: Component {
             MacroEditor {
@@ -1108,12 +1111,12 @@ Item {
         }
         // The names as read at start: nothing else changes them before the
         // editor exists.
-        onLoaded: item.init(root.macroNameList)
+        onLoaded: (item as MacroEditor).init(root.macroNameList)
     }
 
     Loader {
         id: gunControlLoader
-        z: item ? item.z : 11
+        z: item ? (item as Item).z : 11
         active: false
         sourceComponent: Component {
             GunControl {
@@ -1134,12 +1137,12 @@ Item {
                 onClosed: mask.visible = false
             }
         }
-        onLoaded: item.init(root.gunState)
+        onLoaded: (item as GunControl).init(root.gunState)
     }
 
     Loader {
         id: profileLoader
-        z: item ? item.z : 11
+        z: item ? (item as Item).z : 11
         active: false
         sourceComponent: Component {
             Profile {
@@ -1169,12 +1172,12 @@ Item {
                 onAutoSwitchRequested: root.openAutoSwitch()
             }
         }
-        onLoaded: item.init()
+        onLoaded: (item as Profile).init()
     }
 
     Loader {
         id: autoSwitchLoader
-        z: item ? item.z : 11
+        z: item ? (item as Item).z : 11
         active: false
         sourceComponent: Component {
             AutoSwitch {
@@ -1195,7 +1198,7 @@ Item {
 
     Loader {
         id: systemSettingLoader
-        z: item ? item.z : 11
+        z: item ? (item as Item).z : 11
         active: false
         sourceComponent: Component {
             SystemSetting {
@@ -1214,7 +1217,7 @@ Item {
         }
         onLoaded: {
             if (root.systemState)
-                item.show(root.systemState);
+                (item as SystemSetting).show(root.systemState);
         }
     }
 

@@ -155,6 +155,7 @@ ModalFrame {
             model: screen.ruleRows
             boundsBehavior: Flickable.StopAtBounds
             delegate: Rectangle {
+                id: rule
                 required property var modelData
                 required property int index
                 width: ruleList.width
@@ -166,7 +167,7 @@ ModalFrame {
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
-                    text: modelData.app
+                    text: rule.modelData.app
                     color: screen.fontColor
                     font.family: screen.fontFamily
                     font.pixelSize: screen.fontNormalSize
@@ -178,11 +179,11 @@ ModalFrame {
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight
-                    text: modelData.profile
-                    color: modelData.broken ? screen.colorGray2 : screen.fontColor
+                    text: rule.modelData.profile
+                    color: rule.modelData.broken ? screen.colorGray2 : screen.fontColor
                     font.family: screen.fontFamily
                     font.pixelSize: screen.fontNormalSize
-                    font.italic: modelData.broken
+                    font.italic: rule.modelData.broken
                 }
                 MouseArea {
                     anchors.fill: parent

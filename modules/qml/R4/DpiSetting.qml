@@ -95,8 +95,8 @@ Rectangle {
     }
 
     function saveData(isSendData) {
-        var shown = [];
-        for (var k = 0; k < 8; ++k)
+        const shown = [];
+        for (let k = 0; k < 8; ++k)
             shown.push(sliders.itemAt(k).dpiValue);
         Dpi.save(ui_View, shown, currentDpiCount, sensorType, isSendData);
     }

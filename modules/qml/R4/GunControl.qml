@@ -66,8 +66,8 @@ ModalFrame {
 
     // What the editor holds, in the shape of the rules' state.
     function state() {
-        var out = [];
-        for (var i = 0; i < presets.count; ++i) {
+        let out = [];
+        for (let i = 0; i < presets.count; ++i) {
             var p = presets.get(i);
             out.push({
                     "gunName": p.gunName,
@@ -209,6 +209,7 @@ ModalFrame {
         boundsBehavior: Flickable.StopAtBounds
         model: presets
         delegate: Rectangle {
+            id: preset
             required property int index
             required property string gunName
             required property string gunImage
@@ -220,12 +221,12 @@ ModalFrame {
                 width: 154
                 height: 49
                 asynchronous: true
-                source: gunImage
+                source: preset.gunImage
             }
             Text {
                 x: 6
                 y: parent.height - height - 3
-                text: gunName
+                text: preset.gunName
                 color: gunEditor.fontColor
                 font.family: gunEditor.fontFamily
                 font.pixelSize: gunEditor.fontMinSize

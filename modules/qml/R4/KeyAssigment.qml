@@ -339,8 +339,10 @@ ModalFrame {
 
     // ---- Pieces of the body -------------------------------------------------
     // Each piece takes the screen as host for its theme and its actions.
+    // The host is untyped: inside its own file the screen's type reads as
+    // its base type, so a typed host could not be given this screen.
     component GroupTitle: Text {
-        property Item host
+        property var host
         x: 16
         height: 24
         verticalAlignment: Text.AlignVCenter
@@ -350,7 +352,7 @@ ModalFrame {
     }
 
     component FieldLabel: Text {
-        property Item host
+        property var host
         x: 24
         width: 88
         height: 24
@@ -363,7 +365,7 @@ ModalFrame {
 
     // A fixed choice; it shows as selected while the button holds it.
     component ChoiceRadio: RadioButton {
-        property Item host
+        property var host
         property var choice: [0, "00000000"]
         height: 24
         textValue: host ? host.keyAssigmentLang[choice[0]] : ""
@@ -379,7 +381,7 @@ ModalFrame {
 
     // A drop-down grid of fixed choices; its box shows the chosen label.
     component ChoiceGrid: DropDownGrid {
-        property Item host
+        property var host
         property var group: []
         width: 107
         fontFamily: host ? host.fontFamily : ""
@@ -399,7 +401,7 @@ ModalFrame {
 
     // A box that arms a key capture when clicked.
     component CaptureBox: Rectangle {
-        property Item host
+        property var host
         property alias text: boxText.text
         property bool armed: false
         signal clicked

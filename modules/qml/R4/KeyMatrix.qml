@@ -49,8 +49,8 @@ Rectangle {
 
         // The records in button order, as the key rules take them.
         function records() {
-            var out = [];
-            for (var j = 0; j < count; ++j) {
+            let out = [];
+            for (let j = 0; j < count; ++j) {
                 var r = get(j);
                 out.push([r.keyCode0, r.keyCode1, r.keyCode2, r.keyCode3]);
             }
@@ -303,6 +303,7 @@ Rectangle {
         Repeater {
             model: currentKeys
             delegate: Rectangle {
+                id: keyRow
                 required property int index
                 required property string keyText
                 objectName: "keyRow" + index
@@ -332,7 +333,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
-                    text: keyText
+                    text: keyRow.keyText
                     color: keyList.fontColor
                     font.family: keyList.fontFamily
                     font.pixelSize: keyList.fontNormalSize

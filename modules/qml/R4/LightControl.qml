@@ -179,9 +179,8 @@ Rectangle {
         showInBoxes(colours[k]);
     }
 
-    // The selected square and its marker take the marker's colour.
-    function takeMarkerColour() {
-        var colour = markers.itemAt(selectColorBlock).colour;
+    // The selected square takes the colour its marker shows.
+    function takeMarkerColour(colour) {
         showInBoxes(colour);
         setColour(selectColorBlock, colour);
     }
@@ -531,13 +530,13 @@ Rectangle {
                         lightScreen.endInput();
                         pressPointer = mapToItem(colourPart, mouse.x, mouse.y).x;
                         pressX = marker.x;
-                        lightScreen.takeMarkerColour();
+                        lightScreen.takeMarkerColour(marker.colour);
                     }
                     onPositionChanged: mouse => {
                         var pointer = mapToItem(colourPart, mouse.x, mouse.y).x;
                         marker.x = Math.max(Lighting.markerMin(lightScreen.barX), Math.min(Lighting.markerMax(lightScreen.barX), pressX + pointer - pressPointer));
                         marker.colour = Lighting.markerColour(marker.x, lightScreen.barX);
-                        lightScreen.takeMarkerColour();
+                        lightScreen.takeMarkerColour(marker.colour);
                     }
                     onReleased: lightScreen.isSave = true
                 }

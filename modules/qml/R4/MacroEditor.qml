@@ -63,8 +63,8 @@ ModalFrame {
 
     // ---- Names ----------------------------------------------------------------
     function names() {
-        var out = [];
-        for (var i = 0; i < macroNames.count; ++i)
+        let out = [];
+        for (let i = 0; i < macroNames.count; ++i)
             out.push(macroNames.get(i).textValue);
         return out;
     }
@@ -121,8 +121,8 @@ ModalFrame {
     }
 
     function actionList() {
-        var out = [];
-        for (var i = 0; i < actions.count; ++i) {
+        let out = [];
+        for (let i = 0; i < actions.count; ++i) {
             var a = actions.get(i);
             out.push({
                     "type": a.type,
@@ -151,8 +151,8 @@ ModalFrame {
         var name = currentName();
         if (name === "")
             return;
-        var texts = [];
-        for (var i = 0; i < actions.count; ++i)
+        let texts = [];
+        for (let i = 0; i < actions.count; ++i)
             texts.push(actions.get(i).stored);
         // The mouse gets what the file holds: a macro that could not be
         // stored is not sent either.
@@ -283,18 +283,17 @@ ModalFrame {
     function detectKeyboard(isDown, usbCode) {
         if (!isInputting)
             return;
-        var code = Values.toInt(usbCode, 0);
-        var name = keyName(code);
+        const code = Values.toInt(usbCode, 0);
+        const name = keyName(code);
         // A key the table cannot name could not be played back.
         if (name === "" || encodedLength >= MacroCode.LENGTH_LIMIT)
             return;
-        var list = actionList();
-        var added = [];
-        if (actions.count > 0 && delayCheck.isSelect)
-            added.push({
-                    "type": 0,
-                    "info": String(tickCount * 10)
-                });
+        const list = actionList();
+        // The pause since the last key goes first when delays are recorded.
+        const added = (actions.count > 0 && delayCheck.isSelect) ? [{
+                "type": 0,
+                "info": String(tickCount * 10)
+            }] : [];
         tickCount = 0;
         added.push({
                 "type": code < 0xF0 ? (Values.toBool(isDown) ? 1 : 2) : (Values.toBool(isDown) ? 3 : 4),
@@ -302,7 +301,7 @@ ModalFrame {
             });
         if (!fits(list.concat(added)))
             return;
-        for (var i = 0; i < added.length; ++i)
+        for (let i = 0; i < added.length; ++i)
             appendAction(added[i]);
         actionListView.positionViewAtEnd();
     }
@@ -861,6 +860,7 @@ ModalFrame {
             Repeater {
                 model: popup.entries
                 delegate: Rectangle {
+                    id: entry
                     required property int index
                     required property string modelData
                     width: popup.width - 2
@@ -872,8 +872,8 @@ ModalFrame {
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
-                        text: modelData
-                        color: popup.available[index] === false ? popup.dimColor : "#ffffff"
+                        text: entry.modelData
+                        color: popup.available[entry.index] === false ? popup.dimColor : "#ffffff"
                         font.family: popup.fontFamily
                         font.pixelSize: 12
                     }
@@ -883,7 +883,7 @@ ModalFrame {
                         hoverEnabled: true
                         onClicked: {
                             popup.visible = false;
-                            popup.chosen(index);
+                            popup.chosen(entry.index);
                         }
                     }
                 }

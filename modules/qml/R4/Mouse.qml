@@ -36,6 +36,7 @@ Item {
     Repeater {
         model: 8
         delegate: Item {
+            id: marker
             required property int index
             objectName: "marker" + (index + 1)
             x: mouseView.markers[index].x
@@ -55,7 +56,7 @@ Item {
                 border.width: 1
                 Text {
                     anchors.centerIn: parent
-                    text: index + 1
+                    text: marker.index + 1
                     color: mouseView.fontColor
                     font.family: mouseView.fontFamily
                     font.pixelSize: mouseView.fontNormalSize
@@ -68,7 +69,7 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 onClicked: {
-                    mouseView.selectKey = index;
+                    mouseView.selectKey = marker.index;
                     if (mouseView.keyMatrix && mouseView.keyMatrix.modKeys.checkOneLeftKey())
                         mouseView.selectKey = -1;
                     else

@@ -199,10 +199,10 @@ ModalFrame {
             x: 16
             y: 16
             width: 384
-            height: Math.min(180, profiles.count * 27)
+            height: Math.min(180, profileScreen.profiles.count * 27)
             clip: true
             interactive: false
-            model: profiles
+            model: profileScreen.profiles
             delegate: Rectangle {
                 id: entry
                 required property int index

@@ -16,8 +16,8 @@ QtObject {
 
     // The entries as {name, number}, for the list computations.
     function entries() {
-        var out = [];
-        for (var i = 0; i < model.count; ++i)
+        let out = [];
+        for (let i = 0; i < model.count; ++i)
             out.push({
                     "name": model.get(i).textValue,
                     "number": model.get(i).profileNo
