@@ -20,6 +20,8 @@ private Q_SLOTS:
     void followsTheFocusAndReturns();
     void waitsWhileTheUserEdits();
     void choiceByHandIsRemembered();
+    void rulesFileIsPrivate_data();
+    void rulesFileIsPrivate();
     void editorChangesTheRules();
     void focusedX11WindowSwitchesTheMouse();
 };
@@ -178,6 +180,34 @@ void TestAutoProfile::choiceByHandIsRemembered()
     QSettings after(rig.rulesPath, QSettings::IniFormat);
     QCOMPARE(after.value(QStringLiteral("autoProfile/enabled")).toString(),
              QStringLiteral("false"));
+}
+
+// The rules file is the user's alone, whether the program makes it or finds
+// one made readable to others.
+void TestAutoProfile::rulesFileIsPrivate_data()
+{
+    QTest::addColumn<bool>("madeBefore");
+    QTest::newRow("made by the program") << false;
+    QTest::newRow("found readable to all") << true;
+}
+
+void TestAutoProfile::rulesFileIsPrivate()
+{
+    QFETCH(bool, madeBefore);
+    AutoRig rig;
+    if (madeBefore) {
+        QVERIFY(QFile::setPermissions(rig.rulesPath,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    } else {
+        QVERIFY(QFile::remove(rig.rulesPath));
+    }
+    rig.start();
+    QVERIFY(rig.autoProfile->addRule(QStringLiteral("steam"), rig.game()));
+    QVERIFY(QFile::exists(rig.rulesPath));
+    QCOMPARE(QFileInfo(rig.rulesPath).permissions() &
+                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // The rules screen, opened from the profile manager, on the program's
