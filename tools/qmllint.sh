@@ -3,9 +3,11 @@
 # two kinds of report that this Qt (6.4) gives in error and lets pass:
 #
 #   - unqualified access to an id of the same file from inside a Component,
-#     a delegate or an inline component: the id resolves at run time, but
-#     qmllint 6.4 stops at the Component's edge (Qt 6.5 binds such ids with
-#     "pragma ComponentBehavior: Bound", which 6.4 does not have);
+#     a delegate or an inline component that the id's own component holds:
+#     the id resolves at run time, but qmllint 6.4 stops at the Component's
+#     edge (Qt 6.5 binds such ids with "pragma ComponentBehavior: Bound",
+#     which 6.4 does not have). An id declared inside a delegate and named
+#     outside it still fails;
 #   - unqualified access to a name the program publishes to its QML with
 #     setContextProperty (ui_View, hid, ui_Ctl, autoProfile): qmllint never
 #     sees context properties. The names are read from the program's C++ so

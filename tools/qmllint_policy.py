@@ -9,6 +9,63 @@ import pathlib
 import re
 import sys
 
+
+# Where a new component begins: the file's root, a delegate, a Component, an
+# inline component. Ids of one component are not seen from outside it.
+COMPONENT_HEADER = re.compile(
+    r"(\bdelegate\s*:\s*[\w.]+|(?:^|[\s:])Component|\bcomponent\s+\w+\s*:\s*[\w.]+)\s*$"
+)
+
+
+def component_spans(text):
+    """The (start, end) offsets of every component's braces, from a scan that
+    skips strings and comments."""
+    spans, stack = [], []
+    i, n = 0, len(text)
+    header_start = 0
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            i = text.find("\n", i)
+            i = n if i < 0 else i
+            continue
+        if text.startswith("/*", i):
+            i = text.find("*/", i + 2)
+            i = n if i < 0 else i + 2
+            continue
+        if c in "\"'`":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+            continue
+        if c == "{":
+            header = text[header_start:i]
+            starts = not spans and not stack or bool(COMPONENT_HEADER.search(header))
+            stack.append((i, starts))
+            header_start = i + 1
+        elif c == "}":
+            if stack:
+                start, starts = stack.pop()
+                if starts:
+                    spans.append((start, i))
+            header_start = i + 1
+        elif c in ";\n":
+            header_start = i + 1 if c == ";" else header_start
+        i += 1
+    return spans
+
+
+def visible_ids(text, spans):
+    """Each id with the component spans in which it can be named."""
+    out = {}
+    for match in re.finditer(r"^\s*id:\s*(\w+)", text, re.MULTILINE):
+        at = match.start(1)
+        inside = [s for s in spans if s[0] <= at <= s[1]]
+        if inside:
+            out.setdefault(match.group(1), []).append(max(inside, key=lambda s: s[0]))
+    return out
+
 report_path, cpp_dir, expected = sys.argv[1], pathlib.Path(sys.argv[2]), int(sys.argv[3])
 
 context_names = set()
@@ -35,7 +92,10 @@ for entry in files:
         continue
     text = pathlib.Path(name).read_text()
     lines = text.split("\n")
-    ids = set(re.findall(r"^\s*id:\s*(\w+)", text, re.MULTILINE))
+    line_starts = [0]
+    for line_text in lines:
+        line_starts.append(line_starts[-1] + len(line_text) + 1)
+    ids = visible_ids(text, component_spans(text))
     for warning in entry.get("warnings", []):
         if warning.get("type") != "warning":
             continue
@@ -44,7 +104,10 @@ for entry in files:
         if message.startswith("Unqualified access") and line > 0:
             start = column - 1
             word = re.match(r"\w*", lines[line - 1][start:]).group(0)
-            if word in ids:
+            at = line_starts[line - 1] + start
+            # Let pass only an id whose own component holds the access: one
+            # declared inside a delegate and named outside it is a fault.
+            if any(a <= at <= b for a, b in ids.get(word, [])):
                 passed["id"] += 1
                 continue
             if word in context_names:

@@ -22,7 +22,7 @@ fi
 
 # The two kinds of report the policy lets pass, and nothing else.
 if ! out="$(bash "$src/tools/qmllint.sh" "$fixtures/Sound.qml" 2>&1)"; then
-    fail "an id of the same file in a delegate or a context property failed:"
+    fail "an id of the same file inside a component or a context property failed:"
     echo "$out"
 else
     echo "PASS: ids of the same file and context properties pass"
@@ -32,11 +32,12 @@ out="$(bash "$src/tools/qmllint.sh" "$fixtures/Faulty.qml" 2>&1)"
 status=$?
 [ $status -eq 1 ] || fail "a faulty file exited with $status, not 1"
 for expected in \
-    'Faulty.qml:13:19: Unqualified access to "scren"' \
-    'Faulty.qml:15:22: Unqualified access to "ui_Veiw"' \
-    'Faulty.qml:20:' \
-    'Faulty.qml:23:' \
-    'qmllint: 1 files, 4 warnings'; do
+    'Faulty.qml:14:19: Unqualified access to "scren"' \
+    'Faulty.qml:16:22: Unqualified access to "ui_Veiw"' \
+    'Faulty.qml:21:' \
+    'Faulty.qml:24:' \
+    'Faulty.qml:26:13: Unqualified access to "row"' \
+    'qmllint: 1 files, 5 warnings'; do
     if ! grep -qF "$expected" <<<"$out"; then
         fail "not reported: $expected"
     fi

@@ -8,6 +8,7 @@ Item {
     Repeater {
         model: 2
         delegate: Text {
+            id: row
             required property int index
             // a misspelt id
             text: scren.caption
@@ -21,4 +22,6 @@ Item {
     }
     // a property read that does not exist on its type
     width: screen.implicitWidht
+    // an id of a delegate, named outside it
+    height: row.height
 }
