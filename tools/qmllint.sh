@@ -21,7 +21,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 qmllint=/usr/lib/qt6/bin/qmllint
-if [ ! -x "$qmllint" ]; then
+if [ ! -x "$qmllint" ] || ! command -v python3 >/dev/null; then
     "$root/tools/deps.sh"
 fi
 

@@ -41,7 +41,9 @@ def component_spans(text):
             continue
         if c == "{":
             header = text[header_start:i]
-            starts = not spans and not stack or bool(COMPONENT_HEADER.search(header))
+            # The first brace of the file opens its root object.
+            is_root = not spans and not stack
+            starts = is_root or bool(COMPONENT_HEADER.search(header))
             stack.append((i, starts))
             header_start = i + 1
         elif c == "}":
@@ -50,8 +52,8 @@ def component_spans(text):
                 if starts:
                     spans.append((start, i))
             header_start = i + 1
-        elif c in ";\n":
-            header_start = i + 1 if c == ";" else header_start
+        elif c == ";":
+            header_start = i + 1
         i += 1
     return spans
 
