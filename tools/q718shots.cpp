@@ -77,6 +77,20 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
             .setValue(QStringLiteral("config/total"), 0);
     }
     {
+        // Two rules, so that the automatic-profile screen shows its list: one
+        // on the standard profile and one whose profile is gone.
+        QSettings rules(folder.filePath(QStringLiteral("modules/setting/autoProfile.bin")),
+                        QSettings::IniFormat);
+        rules.beginWriteArray(QStringLiteral("rules"), 2);
+        rules.setArrayIndex(0);
+        rules.setValue(QStringLiteral("app"), QStringLiteral("cs2"));
+        rules.setValue(QStringLiteral("profile"), 0);
+        rules.setArrayIndex(1);
+        rules.setValue(QStringLiteral("app"), QStringLiteral("*minecraft*"));
+        rules.setValue(QStringLiteral("profile"), 77);
+        rules.endArray();
+    }
+    {
         QSettings config(folder.configPath(), QSettings::IniFormat);
         config.setValue(QStringLiteral("common/language"), language);
         config.setValue(QStringLiteral("mouse/isGun"), gun);
