@@ -4,14 +4,17 @@
 //
 //     bench_startup [--rounds N]
 //
-// Each round runs this program twice as a child: once as "program" (the main
-// window, its view with the real interface, a device check that connects the
-// virtual mouse and starts the interface) and once as "empty" (a bare
-// QQuickWidget of 1024 by 640 with an empty root item). A child prints the
-// milliseconds from the start of its event loop set-up to the first frame
-// of its view, and its peak resident memory (VmHWM). The parent prints the
-// median of each and the ratio.
+// Each round runs this program three times as a child: as "empty" (a bare
+// QQuickWidget of 1024 by 640 with an empty root item), as "window" (the
+// program's main window, tray and device check with an interface that has
+// nothing but the functions the program calls, so the window's own share
+// shows) and as "program" (the main window with the real interface, a device
+// check that connects the virtual mouse and starts the interface). A child
+// prints the milliseconds from the start of its event loop set-up to the
+// first frame of its view, and its peak resident memory (VmHWM). The parent
+// prints the median of each and the ratios to the empty view.
 
+#include "app/uicontroller.h"
 #include "app/widget.h"
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
@@ -70,8 +73,44 @@ int finish(QQuickWidget *view, const QElapsedTimer &timer)
     return rc;
 }
 
-int runProgram(QElapsedTimer &timer)
+// Writes text to name in folder; the file's path, or an empty string.
+QString writeQml(const QTemporaryDir &folder, const QString &name, const QByteArray &text)
 {
+    const QString file = folder.filePath(name);
+    QFile qml(file);
+    if (!qml.open(QIODevice::WriteOnly) || qml.write(text) != text.size())
+        return {};
+    return file;
+}
+
+// The entry points the program calls on its interface and nothing drawn:
+// like the real one it stays hidden until initUI, so the first frame comes
+// the same way, after the device check.
+const char kWindowOnlyQml[] = R"(import QtQuick
+Item {
+    width: 1024
+    height: 640
+    visible: false
+    signal profileChosenByHand(int number)
+    function initUI() { visible = true; }
+    function run() {}
+    function setProtectUI(interval) {}
+    function setCurrentDPI(dpiValue) {}
+    function trayState() { return { "profiles": [], "active": -1 }; }
+    function autoSwitchAllowed() { return false; }
+}
+)";
+
+int runProgram(QElapsedTimer &timer, bool withInterface)
+{
+    QTemporaryDir qmlFolder;
+    if (!withInterface) {
+        const QString file =
+            writeQml(qmlFolder, QStringLiteral("windowonly.qml"), QByteArray(kWindowOnlyQml));
+        if (file.isEmpty())
+            return 1;
+        Ui_Controller::setInterfaceSource(QUrl::fromLocalFile(file));
+    }
     ProgramFolder folder({QStringLiteral("setting"), QStringLiteral("i18n")},
                          QCoreApplication::applicationDirPath() + QStringLiteral("/../modules"));
     folder.makeCurrent();
@@ -93,11 +132,10 @@ int runProgram(QElapsedTimer &timer)
 int runEmpty(QElapsedTimer &timer)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("empty.qml"));
-    QFile qml(file);
-    if (!qml.open(QIODevice::WriteOnly) || qml.write("import QtQuick\nItem {}\n") < 0)
+    const QString file = writeQml(folder, QStringLiteral("empty.qml"),
+                                  QByteArrayLiteral("import QtQuick\nItem {}\n"));
+    if (file.isEmpty())
         return 1;
-    qml.close();
 
     timer.restart();
     QQuickWidget view;
@@ -135,7 +173,10 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         QApplication app(argc, argv);
-        return QByteArray(argv[2]) == "program" ? runProgram(timer) : runEmpty(timer);
+        const QByteArray kind(argv[2]);
+        if (kind == "empty")
+            return runEmpty(timer);
+        return runProgram(timer, kind == "program");
     }
 
     QCoreApplication app(argc, argv);
@@ -145,9 +186,9 @@ int main(int argc, char *argv[])
     if (r >= 0 && r + 1 < args.size())
         rounds = std::max(1, args.at(r + 1).toInt());
 
-    std::vector<Sample> program, empty;
+    std::vector<Sample> program, window, empty;
     for (int i = 0; i < rounds; ++i) {
-        for (const char *kind : {"empty", "program"}) {
+        for (const char *kind : {"empty", "window", "program"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
             child.start(QCoreApplication::applicationFilePath(),
@@ -161,15 +202,20 @@ int main(int argc, char *argv[])
                 return 1;
             }
             Sample s{fields[0].toDouble(), fields[1].toDouble()};
-            (QByteArray(kind) == "program" ? program : empty).push_back(s);
+            const QByteArray k(kind);
+            (k == "program" ? program : k == "window" ? window : empty).push_back(s);
         }
     }
     const Sample p = median(program);
+    const Sample w = median(window);
     const Sample e = median(empty);
     std::printf("rounds: %d (medians)\n", rounds);
     std::printf("%-28s %10s %12s\n", "", "first frame", "peak memory");
     std::printf("%-28s %8.0f ms %9.1f MiB\n", "empty QQuickWidget", e.ms, e.kib / 1024);
-    std::printf("%-28s %8.0f ms %9.1f MiB\n", "program with its interface", p.ms, p.kib / 1024);
+    std::printf("%-28s %8.0f ms %9.1f MiB   (%.2f, %.2f)\n", "window, no interface", w.ms,
+                w.kib / 1024, w.ms / e.ms, w.kib / e.kib);
+    std::printf("%-28s %8.0f ms %9.1f MiB   (%.2f, %.2f)\n", "program with its interface", p.ms,
+                p.kib / 1024, p.ms / e.ms, p.kib / e.kib);
     std::printf("ratio: time %.2f (goal <= 2), memory %.2f (goal <= 1.3)\n", p.ms / e.ms,
                 p.kib / e.kib);
     return 0;
