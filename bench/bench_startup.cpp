@@ -1,18 +1,29 @@
 // Start-up of the interface: time to the first frame and peak memory of the
 // whole program on the virtual mouse, beside an empty QQuickWidget of the same
-// size, each in a fresh process, on Qt's offscreen platform.
+// size, each in a fresh process, on Qt's offscreen platform (software
+// rendering) unless another platform is named.
 //
-//     bench_startup [--rounds N]
+//     bench_startup [--rounds N] [--platform NAME]
 //
-// Each round runs this program three times as a child: as "empty" (a bare
-// QQuickWidget of 1024 by 640 with an empty root item), as "window" (the
-// program's main window, tray and device check with an interface that has
-// nothing but the functions the program calls, so the window's own share
-// shows) and as "program" (the main window with the real interface, a device
-// check that connects the virtual mouse and starts the interface). A child
-// prints the milliseconds from the start of its event loop set-up to the
-// first frame of its view, and its peak resident memory (VmHWM). The parent
-// prints the median of each and the ratios to the empty view.
+// With --platform xcb the children open real windows on the X server of
+// DISPLAY and render with OpenGL where the server offers it, for instance
+// under "xvfb-run -a" with Mesa's software OpenGL.
+//
+// Each round runs this program once per side, as a child:
+//
+// - "empty": a bare QQuickWidget of 1024 by 640 with an empty root item;
+// - "window": the program's main window, tray and device check with an
+//   interface that has nothing but the functions the program calls, so the
+//   window's own share shows;
+// - "artwork": the same with the pictures the main screen and the start-up
+//   picture show and a line of text in each font size, nothing else: what any
+//   interface with this look costs before its first control;
+// - "program": the main window with the real interface, a device check that
+//   connects the virtual mouse and starts the interface.
+//
+// A child prints the milliseconds from the start of its event loop set-up to
+// the first frame of its view, and its peak resident memory (VmHWM). The
+// parent prints the median of each side and its ratios to the empty view.
 
 #include "app/uicontroller.h"
 #include "app/widget.h"
@@ -83,10 +94,11 @@ QString writeQml(const QTemporaryDir &folder, const QString &name, const QByteAr
     return file;
 }
 
-// The entry points the program calls on its interface and nothing drawn:
-// like the real one it stays hidden until initUI, so the first frame comes
-// the same way, after the device check.
-const char kWindowOnlyQml[] = R"(import QtQuick
+// The entry points the program calls on its interface. Like the real one
+// the stand-ins stay hidden until initUI, so the first frame comes the same
+// way, after the device check. %1 is what they draw.
+const char kStandInQml[] = R"(import QtQuick
+import "qrc:/modules/qml/common"
 Item {
     width: 1024
     height: 640
@@ -98,15 +110,42 @@ Item {
     function setCurrentDPI(dpiValue) {}
     function trayState() { return { "profiles": [], "active": -1 }; }
     function autoSwitchAllowed() { return false; }
-}
+%1}
 )";
 
-int runProgram(QElapsedTimer &timer, bool withInterface)
+// The pictures shown at start, loaded as the program loads them, and a line
+// in each font size, plain and bold.
+const char kArtworkQml[] = R"(
+    Repeater {
+        model: [Theme.background, Theme.titleBar, Theme.titleLogo, Theme.powerOn,
+                Theme.mousePicture, Theme.colorBar, Theme.speedScale, Theme.ask,
+                Theme.minBtn, Theme.closeBtn, Theme.back, Theme.dropBtn, Theme.slide]
+        Image { required property string modelData; asynchronous: true; source: modelData }
+    }
+    Column {
+        Repeater {
+            model: [Theme.fontMinSize, Theme.fontNormalSize, Theme.fontMiddleSize,
+                    Theme.fontMaxSize]
+            Text {
+                required property int modelData
+                text: "Key Function 1000Hz DPI 800"
+                color: Theme.fontColor
+                font.family: Theme.fontFamily
+                font.pixelSize: modelData
+                font.bold: modelData === Theme.fontMaxSize
+            }
+        }
+    }
+)";
+
+// Runs the program's window; interfaceQml, when given, replaces the real
+// interface.
+int runProgram(QElapsedTimer &timer, const QString &interfaceQml)
 {
     QTemporaryDir qmlFolder;
-    if (!withInterface) {
+    if (!interfaceQml.isEmpty()) {
         const QString file =
-            writeQml(qmlFolder, QStringLiteral("windowonly.qml"), QByteArray(kWindowOnlyQml));
+            writeQml(qmlFolder, QStringLiteral("standin.qml"), interfaceQml.toUtf8());
         if (file.isEmpty())
             return 1;
         Ui_Controller::setInterfaceSource(QUrl::fromLocalFile(file));
@@ -165,18 +204,23 @@ Sample median(std::vector<Sample> v)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+    if (argc == 4 && QByteArray(argv[1]) == "--child") {
         // Whatever the program changes on the desktop goes to a private
         // settings folder, never to the desktop of whoever measures.
         const PrivateDesktopSettings desktop;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", argv[3]);
         QElapsedTimer timer;
         timer.start();
         QApplication app(argc, argv);
         const QByteArray kind(argv[2]);
         if (kind == "empty")
             return runEmpty(timer);
-        return runProgram(timer, kind == "program");
+        if (kind == "window")
+            return runProgram(timer, QString::fromUtf8(kStandInQml).arg(QString()));
+        if (kind == "artwork")
+            return runProgram(timer,
+                              QString::fromUtf8(kStandInQml).arg(QLatin1String(kArtworkQml)));
+        return runProgram(timer, QString());
     }
 
     QCoreApplication app(argc, argv);
@@ -185,37 +229,48 @@ int main(int argc, char *argv[])
     const int r = args.indexOf(QStringLiteral("--rounds"));
     if (r >= 0 && r + 1 < args.size())
         rounds = std::max(1, args.at(r + 1).toInt());
+    QString platform = QStringLiteral("offscreen");
+    const int named = args.indexOf(QStringLiteral("--platform"));
+    if (named >= 0 && named + 1 < args.size())
+        platform = args.at(named + 1);
 
-    std::vector<Sample> program, window, empty;
+    struct Side
+    {
+        const char *kind;
+        const char *label;
+        std::vector<Sample> samples;
+    };
+    std::vector<Side> sides = {{"empty", "empty QQuickWidget", {}},
+                               {"window", "window, no interface", {}},
+                               {"artwork", "window, pictures and text", {}},
+                               {"program", "program with its interface", {}}};
     for (int i = 0; i < rounds; ++i) {
-        for (const char *kind : {"empty", "window", "program"}) {
+        for (Side &side : sides) {
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
             child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--child"), QLatin1String(kind)});
+                        {QStringLiteral("--child"), QLatin1String(side.kind), platform});
             child.waitForFinished(60000);
             const QList<QByteArray> fields =
                 child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
             if (child.exitCode() != 0 || fields.size() != 2 || fields[0].toLongLong() < 0) {
-                std::fprintf(stderr, "%s run failed: %s\n", kind,
+                std::fprintf(stderr, "%s run failed: %s\n", side.kind,
                              child.readAllStandardError().constData());
                 return 1;
             }
-            Sample s{fields[0].toDouble(), fields[1].toDouble()};
-            const QByteArray k(kind);
-            (k == "program" ? program : k == "window" ? window : empty).push_back(s);
+            side.samples.push_back({fields[0].toDouble(), fields[1].toDouble()});
         }
     }
-    const Sample p = median(program);
-    const Sample w = median(window);
-    const Sample e = median(empty);
-    std::printf("rounds: %d (medians)\n", rounds);
+    const Sample e = median(sides.front().samples);
+    std::printf("rounds: %d on %s (medians; ratios to the empty view)\n", rounds,
+                qPrintable(platform));
     std::printf("%-28s %10s %12s\n", "", "first frame", "peak memory");
-    std::printf("%-28s %8.0f ms %9.1f MiB\n", "empty QQuickWidget", e.ms, e.kib / 1024);
-    std::printf("%-28s %8.0f ms %9.1f MiB   (%.2f, %.2f)\n", "window, no interface", w.ms,
-                w.kib / 1024, w.ms / e.ms, w.kib / e.kib);
-    std::printf("%-28s %8.0f ms %9.1f MiB   (%.2f, %.2f)\n", "program with its interface", p.ms,
-                p.kib / 1024, p.ms / e.ms, p.kib / e.kib);
+    for (const Side &side : sides) {
+        const Sample m = median(side.samples);
+        std::printf("%-28s %8.0f ms %9.1f MiB   (%.2f, %.2f)\n", side.label, m.ms, m.kib / 1024,
+                    m.ms / e.ms, m.kib / e.kib);
+    }
+    const Sample p = median(sides.back().samples);
     std::printf("ratio: time %.2f (goal <= 2), memory %.2f (goal <= 1.3)\n", p.ms / e.ms,
                 p.kib / e.kib);
     return 0;
