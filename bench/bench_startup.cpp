@@ -37,13 +37,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
@@ -96,9 +93,10 @@ QString writeQml(const QTemporaryDir &folder, const QString &name, const QByteAr
 
 // The entry points the program calls on its interface. Like the real one
 // the stand-ins stay hidden until initUI, so the first frame comes the same
-// way, after the device check. %1 is what they draw.
+// way, after the device check. %1 is what they import beyond QtQuick, %2
+// what they draw.
 const char kStandInQml[] = R"(import QtQuick
-import "qrc:/modules/qml/common"
+%1
 Item {
     width: 1024
     height: 640
@@ -110,11 +108,13 @@ Item {
     function setCurrentDPI(dpiValue) {}
     function trayState() { return { "profiles": [], "active": -1 }; }
     function autoSwitchAllowed() { return false; }
-%1}
+%2}
 )";
 
 // The pictures shown at start, loaded as the program loads them, and a line
-// in each font size, plain and bold.
+// in each font size, the normal one in bold as the button numbers on the
+// mouse drawing are (so both the plain and the bold face load).
+const char kArtworkImports[] = R"(import "qrc:/modules/qml/common")";
 const char kArtworkQml[] = R"(
     Repeater {
         model: [Theme.background, Theme.titleBar, Theme.titleLogo, Theme.powerOn,
@@ -132,7 +132,7 @@ const char kArtworkQml[] = R"(
                 color: Theme.fontColor
                 font.family: Theme.fontFamily
                 font.pixelSize: modelData
-                font.bold: modelData === Theme.fontMaxSize
+                font.bold: modelData === Theme.fontNormalSize
             }
         }
     }
@@ -216,10 +216,11 @@ int main(int argc, char *argv[])
         if (kind == "empty")
             return runEmpty(timer);
         if (kind == "window")
-            return runProgram(timer, QString::fromUtf8(kStandInQml).arg(QString()));
+            return runProgram(timer, QString::fromUtf8(kStandInQml).arg(QString(), QString()));
         if (kind == "artwork")
             return runProgram(timer,
-                              QString::fromUtf8(kStandInQml).arg(QLatin1String(kArtworkQml)));
+                              QString::fromUtf8(kStandInQml)
+                                  .arg(QLatin1String(kArtworkImports), QLatin1String(kArtworkQml)));
         return runProgram(timer, QString());
     }
 

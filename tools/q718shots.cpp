@@ -8,6 +8,7 @@
 // and grabbed: the main screen, then each modal screen opened in turn, as
 // OUTDIR/<language>-<model>-<screen>.png.
 
+#include "app/autoprofilerules.h"
 #include "app/widget.h"
 #include "bridge/myqquickview.h"
 #include "device/clock.h"
@@ -81,14 +82,10 @@ bool shootModel(const QString &programDir, const QString &outDir, const QString 
         // on the standard profile and one whose profile is gone.
         QSettings rules(folder.filePath(QStringLiteral("modules/setting/autoProfile.bin")),
                         QSettings::IniFormat);
-        rules.beginWriteArray(QStringLiteral("rules"), 2);
-        rules.setArrayIndex(0);
-        rules.setValue(QStringLiteral("app"), QStringLiteral("cs2"));
-        rules.setValue(QStringLiteral("profile"), 0);
-        rules.setArrayIndex(1);
-        rules.setValue(QStringLiteral("app"), QStringLiteral("*minecraft*"));
-        rules.setValue(QStringLiteral("profile"), 77);
-        rules.endArray();
+        AutoProfileConfig config;
+        config.rules = {{QStringLiteral("cs2"), QString(), 0},
+                        {QStringLiteral("*minecraft*"), QString(), 77}};
+        writeAutoProfileConfig(rules, config);
     }
     {
         QSettings config(folder.configPath(), QSettings::IniFormat);
