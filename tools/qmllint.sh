@@ -14,7 +14,8 @@
 #     a misspelt or retired one still fails.
 #
 # Everything else qmllint warns about fails: an unknown name, a property that
-# does not exist, a type that does not fit, a missing import.
+# does not exist, a type that does not fit, a missing import, and of its
+# notes an import that nothing uses.
 #
 #     bash tools/qmllint.sh                 lint modules/qml
 #     bash tools/qmllint.sh FILE.qml...     lint the given files instead

@@ -99,7 +99,10 @@ for entry in files:
         line_starts.append(line_starts[-1] + len(line_text) + 1)
     ids = visible_ids(text, component_spans(text))
     for warning in entry.get("warnings", []):
-        if warning.get("type") != "warning":
+        # Notes are not faults, except an import that nothing uses: it is
+        # dead code that still costs loading time.
+        kind = warning.get("type")
+        if kind in ("info", "debug") and not warning["message"].startswith("Unused import"):
             continue
         line, column = warning.get("line", 0), warning.get("column", 0)
         message = warning["message"]

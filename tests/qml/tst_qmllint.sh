@@ -32,12 +32,13 @@ out="$(bash "$src/tools/qmllint.sh" "$fixtures/Faulty.qml" 2>&1)"
 status=$?
 [ $status -eq 1 ] || fail "a faulty file exited with $status, not 1"
 for expected in \
-    'Faulty.qml:14:19: Unqualified access to "scren"' \
-    'Faulty.qml:16:22: Unqualified access to "ui_Veiw"' \
-    'Faulty.qml:21:' \
-    'Faulty.qml:24:' \
-    'Faulty.qml:26:13: Unqualified access to "row"' \
-    'qmllint: 1 files, 5 warnings'; do
+    'Faulty.qml:3:1: Unused import' \
+    'Faulty.qml:16:19: Unqualified access to "scren"' \
+    'Faulty.qml:18:22: Unqualified access to "ui_Veiw"' \
+    'Faulty.qml:23:' \
+    'Faulty.qml:26:' \
+    'Faulty.qml:28:13: Unqualified access to "row"' \
+    'qmllint: 1 files, 6 warnings'; do
     if ! grep -qF "$expected" <<<"$out"; then
         fail "not reported: $expected"
     fi

@@ -1,6 +1,5 @@
 import QtQuick
 import "../common"
-import "../common/values.js" as Values
 import "keychoices.js" as Choices
 import "keyrules.js" as Keys
 

@@ -1,4 +1,6 @@
 import QtQuick
+// an import nothing uses
+import "../../../modules/qml/common/values.js" as Values
 
 // Each of these is a fault the lint must fail on.
 Item {
